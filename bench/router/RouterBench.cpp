@@ -1,7 +1,10 @@
 // Wirewright on generated sheets of 1,000, 10,000 and 100,000 objects, through the built plug-in as the schematic
-// editor drives it: building the obstacle tree (creating the router instance), and routing connections between pins
-// of neighbouring parts and across the sheet. Each connection is one iteration; the counters give the median and
-// 95th percentile time per connection and the share routed.
+// editor drives it: building the obstacle tree (creating the router instance), routing connections between pins of
+// neighbouring parts and across the sheet, and drawing the sheet's own wires again one at a time. Each connection is
+// one iteration; the counters give the median and 95th percentile time per connection, the share routed, the mean
+// length of a route over the shortest rectilinear length, and the routes the route check finds fault with (through
+// a part or a point of another net, or along a wire).
+#include "RouteCheck.h"
 #include "hostsim/host/Host.h"
 #include "hostsim/host/RouterPlugin.h"
 #include "hostsim/host/ServerDocument.h"
@@ -120,33 +123,95 @@ std::vector<Connection> Connections(const hostsim::Document& sheet, bool near, s
     return connections;
 }
 
+// What the routing iterations measured, as counters.
+struct Tally {
+    std::vector<double> Times; // milliseconds, one per connection
+    size_t Routed = 0;
+    size_t Faulty = 0;
+    double Detour = 0; // sum over routed connections of route length / shortest rectilinear length
+
+    // Checks the routed wire, which the route fills from its start, against the sheet.
+    void Add(double milliseconds, bool ok, const hostsim::Document& sheet, const hostsim::SheetObject& wire,
+             Point start, Point goal) {
+        Times.push_back(milliseconds);
+        if (!ok)
+            return;
+        ++Routed;
+        const std::vector<Point>& route = wire.vertices;
+        Faulty += e2e::CheckRoute(sheet, route, start, goal).empty() ? 0 : 1;
+        int64_t length = 0;
+        for (size_t i = 1; i < route.size(); ++i)
+            length += std::abs(int64_t{route[i].x} - route[i - 1].x) + std::abs(int64_t{route[i].y} - route[i - 1].y);
+        const int64_t shortest = std::abs(int64_t{goal.x} - start.x) + std::abs(int64_t{goal.y} - start.y);
+        Detour += double(length) / double(std::max<int64_t>(shortest, 1));
+    }
+
+    void Report(benchmark::State& state, const hostsim::Document& sheet) {
+        std::sort(Times.begin(), Times.end());
+        state.counters["median_ms"] = Times[Times.size() / 2];
+        state.counters["p95_ms"] = Times[std::min(Times.size() - 1, Times.size() * 95 / 100)];
+        state.counters["routed_share"] = double(Routed) / double(Times.size());
+        state.counters["detour"] = Routed == 0 ? 0 : Detour / double(Routed);
+        state.counters["faulty"] = double(Faulty);
+        state.counters["objects"] = static_cast<double>(sheet.objects().size());
+    }
+};
+
+double Milliseconds(std::chrono::steady_clock::duration took) {
+    return std::chrono::duration<double, std::milli>(took).count();
+}
+
 void BM_Route(benchmark::State& state) {
     Session session(state.range(0));
     const bool near = state.range(1) != 0;
     const std::vector<Connection> connections = Connections(*session.sheet, near, size_t(state.max_iterations));
     session.router->create();
-    std::vector<double> times;
-    size_t routed = 0;
+    Tally tally;
     for (auto _ : state) {
-        const Connection& c = connections[times.size()];
+        const Connection& c = connections[tally.Times.size()];
         auto drawn = hostsim::makeObject(hostsim::Kind::Wire);
         drawn->vertices = {c.Start, c.Goal};
         hostsim::SheetObject& wire = session.sheet->add(std::move(drawn));
         const auto began = std::chrono::steady_clock::now();
         const bool ok = session.router->execute(wire.handle, c.Start.x, c.Start.y, c.Goal.x, c.Goal.y);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-        state.SetIterationTime(took.count());
-        times.push_back(took.count() * 1000);
-        routed += ok ? 1 : 0;
+        const auto took = std::chrono::steady_clock::now() - began;
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+        tally.Add(Milliseconds(took), ok, *session.sheet, wire, c.Start, c.Goal);
         if (!ok)
             session.sheet->remove(wire);
     }
     session.router->destroy();
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p95_ms"] = times[std::min(times.size() - 1, times.size() * 95 / 100)];
-    state.counters["routed_share"] = double(routed) / double(times.size());
-    state.counters["objects"] = static_cast<double>(session.sheet->objects().size());
+    tally.Report(state, *session.sheet);
+}
+
+// The sheet's own wires, each taken out and routed again between its two ends on a router instance made without
+// it (the instance reads the sheet once), then put back as it was.
+void BM_Reroute(benchmark::State& state) {
+    Session session(state.range(0));
+    std::vector<const hostsim::SheetObject*> wires;
+    for (const auto& object : session.sheet->objects())
+        if (object->kind == hostsim::Kind::Wire && object->vertices.size() >= 2)
+            wires.push_back(object.get());
+    std::shuffle(wires.begin(), wires.end(), std::mt19937(7));
+    Tally tally;
+    for (auto _ : state) {
+        const size_t index = tally.Times.size() % wires.size();
+        const Point start = wires[index]->vertices.front(), goal = wires[index]->vertices.back();
+        std::unique_ptr<hostsim::SheetObject> taken = session.sheet->remove(*wires[index]);
+        session.router->create();
+        auto drawn = hostsim::makeObject(hostsim::Kind::Wire);
+        drawn->vertices = {start, goal};
+        hostsim::SheetObject& wire = session.sheet->add(std::move(drawn));
+        const auto began = std::chrono::steady_clock::now();
+        const bool ok = session.router->execute(wire.handle, start.x, start.y, goal.x, goal.y);
+        const auto took = std::chrono::steady_clock::now() - began;
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+        tally.Add(Milliseconds(took), ok, *session.sheet, wire, start, goal);
+        session.router->destroy();
+        session.sheet->remove(wire);
+        wires[index] = &session.sheet->add(std::move(taken));
+    }
+    tally.Report(state, *session.sheet);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -160,12 +225,23 @@ void RouteCases(benchmark::internal::Benchmark* b) {
             b->Args({objects, near});
 }
 
+void RerouteSizes(benchmark::internal::Benchmark* b) {
+    for (int64_t objects : {1000, 10000})
+        b->Args({objects});
+}
+
 BENCHMARK(BM_BuildTree)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Route)
     ->Apply(RouteCases)
     ->ArgNames({"objects", "near"})
     ->UseManualTime()
     ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reroute)
+    ->Apply(RerouteSizes)
+    ->ArgNames({"objects"})
+    ->UseManualTime()
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
