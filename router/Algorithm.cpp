@@ -70,12 +70,15 @@ TRouteAlgorithm::TRouteAlgorithm(TPoint AStart, const TRouteOptions& Options, TO
 THostHandle TRouteAlgorithm::Execute() {
     if (Margin == 0)
         Margin = 1;
-    if (!EndpointsFree()) {
+    if (!EndpointsFree() || WiresOnEverySide(Start) || WiresOnEverySide(Goal)) {
         Failed = true;
         return 0;
     }
     MarkEndpoints();
-    FindExitPoints();
+    if (!FindExitPoints()) {
+        Failed = true;
+        return 0;
+    }
     const bool Facing = FacingPins();
     TEdge* LastEdge = nullptr;
     if (Facing) {
@@ -100,36 +103,69 @@ bool TRouteAlgorithm::EndpointsFree() const {
     return !SamePoint(Start, Goal);
 }
 
+bool TRouteAlgorithm::WiresOnEverySide(TPoint P) const {
+    for (const TPoint Step : {TPoint{-1, 0}, TPoint{0, -1}, TPoint{1, 0}, TPoint{0, 1}})
+        if (!Tree.SegmentJoinsNet(P, {P.X + Step.X, P.Y + Step.Y}, P, P))
+            return false;
+    return true;
+}
+
 void TRouteAlgorithm::MarkEndpoints() {
     Tree.MarkAt(Start);
     Tree.MarkAt(Goal);
 }
 
-void TRouteAlgorithm::FindExitPoints() {
+namespace {
+
+// The point on the other side of P from Target, along both axes: sliding toward it goes the other way.
+TPoint OppositeTarget(TPoint P, TPoint Target) {
+    return {Target.X > P.X ? P.X - 1 : P.X + 1, Target.Y > P.Y ? P.Y - 1 : P.Y + 1};
+}
+
+} // namespace
+
+bool TRouteAlgorithm::SlideIsFree(TPoint Pin, TPoint Exit) const {
+    if (SamePoint(Pin, Exit))
+        return true;
+    return IsOutermostPinEnd(Pin, MoveDirection(Pin, Exit)) && !Tree.SegmentJoinsNet(Pin, Exit, Start, Goal);
+}
+
+bool TRouteAlgorithm::SlideOffPin(TPoint Pin, TPoint Target, TPoint& Exit) const {
+    Exit = Pin;
+    Tree.SlideAlongPart(Exit, Margin, Target);
+    if (SlideIsFree(Pin, Exit))
+        return true;
+    Exit = Pin;
+    Tree.SlideAlongPart(Exit, Margin, OppositeTarget(Pin, Target));
+    return SlideIsFree(Pin, Exit);
+}
+
+bool TRouteAlgorithm::FindExitPoints() {
     StartExit = Start;
     if (TwoPinsAt(Start) || WireLeavesPinAt(Tree, Start, Margin)) {
-        Tree.SlideAlongPart(StartExit, Margin, Goal);
+        if (!SlideOffPin(Start, Goal, StartExit))
+            return false;
         StartSides = SidesAwayFrom(Start, StartExit);
     } else {
         Tree.StepOffObstacle(StartExit, Margin, GridSize, SnapToGrid);
         const TSide D = MoveDirection(Start, StartExit);
-        // A grid of 0 would never step off the line.
+        // A grid of 0 would never step off the line. An exit that reaches the goal has arrived: a step on across the
+        // goal's wire would leave the goal behind, and the route could only come back over its own leg.
         if (D != sdNone && GridSize > 0)
-            while (Tree.LineOrientationAt(StartExit) == D)
+            while (Tree.LineOrientationAt(StartExit) == D && !SamePoint(StartExit, Goal))
                 StepPoint(StartExit, D);
         StartSides = AllSides;
     }
 
     GoalEntry = Goal;
     if (TwoPinsAt(Goal) || WireLeavesPinAt(Tree, Goal, Margin))
-        Tree.SlideAlongPart(GoalEntry, Margin, Start);
-    else {
-        Tree.StepOffObstacle(GoalEntry, Margin, GridSize, SnapToGrid);
-        const TSide D = MoveDirection(Goal, GoalEntry);
-        if (D != sdNone && GridSize > 0)
-            while (Tree.IsOnLine(GoalEntry))
-                StepPoint(GoalEntry, D);
-    }
+        return SlideOffPin(Goal, Start, GoalEntry);
+    Tree.StepOffObstacle(GoalEntry, Margin, GridSize, SnapToGrid);
+    const TSide D = MoveDirection(Goal, GoalEntry);
+    if (D != sdNone && GridSize > 0)
+        while (Tree.IsOnLine(GoalEntry) && !SamePoint(GoalEntry, Start))
+            StepPoint(GoalEntry, D);
+    return true;
 }
 
 bool TRouteAlgorithm::FacingPins() const {

@@ -32,8 +32,17 @@ public:
 
 private:
     bool EndpointsFree() const;
+    // A wire leaves P in each of the four directions: a route could reach P only along one of them.
+    bool WiresOnEverySide(TPoint P) const;
     void MarkEndpoints();
-    void FindExitPoints();
+    // StartExit and GoalEntry: each end point moved off its obstacle, or slid along its part when a wire already
+    // leaves its pin. False when a pin can be left neither way without joining another net.
+    bool FindExitPoints();
+    // Exit := Pin slid along its part toward Target, or the other way when that leg is not free; false when neither
+    // is.
+    bool SlideOffPin(TPoint Pin, TPoint Target, TPoint& Exit) const;
+    // The leg from Pin to Exit along the part passes no other pin's end and joins no wire.
+    bool SlideIsFree(TPoint Pin, TPoint Exit) const;
     bool FacingPins() const;
     void FindStartWindow();
     void Expand(TEdge* Edge, TSides Sides);

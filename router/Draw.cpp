@@ -159,6 +159,8 @@ THostHandle TDrawAlgorithm::DrawRoute() {
             Failed = true;
     }
     AddCheckedSegment(StartExit, Start);
+    if (JoinsOtherNet())
+        Failed = true;
     if (Failed || VertexCount < 2) {
         // The wire made for this drawing would stay behind empty on the sheet.
         SchAPI_DestroyObject(Wire.GetHandle());
@@ -166,6 +168,13 @@ THostHandle TDrawAlgorithm::DrawRoute() {
     }
     Commit();
     return Wire.GetHandle();
+}
+
+bool TDrawAlgorithm::JoinsOtherNet() const {
+    for (std::size_t i = 1; i < static_cast<std::size_t>(VertexCount); ++i)
+        if (Tree.SegmentJoinsNet(Vertices[i - 1], Vertices[i], Start, Goal))
+            return true;
+    return false;
 }
 
 THostHandle TDrawAlgorithm::DrawDirect(TPoint P, TPoint Q) {

@@ -28,7 +28,8 @@ public:
 
     // Q (the goal) to P (the start) through the corner (P.X, Q.Y), without any obstacle test; the wire's handle.
     THostHandle DrawDirect(TPoint P, TPoint Q);
-    // The searched route, goal first; the wire's handle, or 0 when drawing failed: then the host wire is released.
+    // The searched route, goal first; the wire's handle, or 0 when drawing failed (also when the route would join
+    // another net): then the host wire is released.
     THostHandle DrawRoute();
 
     bool HasFailed() const { return Failed; }
@@ -40,6 +41,9 @@ private:
     void FindFarthest(TPoint From, const TEdge*& Current, TPoint& To, TSide& Shape);
     TSide CheckCorner(TPoint A, TPoint B, int32_t& Count) const;
     void ConnectToStartExit(TPoint P, TSide Dir);
+    // A drawn leg passes through a point where wires of another net meet, or runs along a wire: drawn, the route
+    // would join that net to its own.
+    bool JoinsOtherNet() const;
     void AddSegment(TPoint P, TPoint Q);
     void AddCheckedSegment(TPoint P, TPoint Q);
     void Append(TPoint P);

@@ -149,6 +149,21 @@ bool IsLineEnd(const TBoundingRect& R, TPoint P) {
     return R.Left == R.Right && (SamePoint(P, {R.Left, R.Top}) || SamePoint(P, {R.Left, R.Bottom}));
 }
 
+// P lies on the axis-parallel segment (or point) P1-P2, ends included.
+bool OnSegment(TPoint P, TPoint P1, TPoint P2) {
+    return MinCoord(P1.X, P2.X) <= P.X && P.X <= MaxCoord(P1.X, P2.X) && MinCoord(P1.Y, P2.Y) <= P.Y &&
+           P.Y <= MaxCoord(P1.Y, P2.Y);
+}
+
+// The segment P1-P2 and the line rectangle R lie on one line and share more than a point.
+bool RunsAlongLine(const TBoundingRect& R, TPoint P1, TPoint P2) {
+    if (P1.Y == P2.Y && P1.X != P2.X && R.Top == R.Bottom && R.Left != R.Right && R.Top == P1.Y)
+        return MaxCoord(MinCoord(P1.X, P2.X), R.Left) < MinCoord(MaxCoord(P1.X, P2.X), R.Right);
+    if (P1.X == P2.X && P1.Y != P2.Y && R.Left == R.Right && R.Top != R.Bottom && R.Left == P1.X)
+        return MaxCoord(MinCoord(P1.Y, P2.Y), R.Bottom) < MinCoord(MaxCoord(P1.Y, P2.Y), R.Top);
+    return false;
+}
+
 // Box test of the point queries; it reads P as it stands, so a query that moves P prunes with the moved point.
 auto PointTest(const TPoint& P) {
     return [&P](const TBoundingRect& R) { return R.ContainsPoint(P); };
@@ -338,6 +353,22 @@ bool TObstacleTree::PathMeetsLines(TPoint P1, TPoint P2, TPoint T1, TPoint T2, i
                 return false;
             ++Count;
             return Leaf.Rect.SegmentMeetsLine(P1, P2, T1, T2, StartHits, EndHits);
+        });
+}
+
+bool TObstacleTree::SegmentJoinsNet(TPoint P1, TPoint P2, TPoint T1, TPoint T2) const {
+    const auto JoinsAt = [&](TPoint P) { return OnSegment(P, P1, P2) && !SamePoint(P, T1) && !SamePoint(P, T2); };
+    return Walk(
+        Root, [&](const TBoundingRect& R) { return R.SegmentTouches(P1, P2); },
+        [&](const TObstacle& Leaf) {
+            const TBoundingRect& R = Leaf.Rect;
+            if (!R.SegmentTouches(P1, P2))
+                return false;
+            if (Leaf.Kind == okJunction)
+                return JoinsAt({R.Left + 1, R.Bottom + 1});
+            if (Leaf.Kind != okWire)
+                return false;
+            return RunsAlongLine(R, P1, P2) || JoinsAt({R.Left, R.Top}) || JoinsAt({R.Right, R.Bottom});
         });
 }
 

@@ -72,6 +72,10 @@ public:
     // The segment runs along a line obstacle or one of its ends meets two or more line ends (SegmentMeetsLine, never
     // counting the terminals T1, T2). Count grows by the number of line obstacles examined.
     bool PathMeetsLines(TPoint P1, TPoint P2, TPoint T1, TPoint T2, int32_t& Count) const;
+    // The axis-parallel segment (or point) would join a net that is not the route's own: a point where wires meet
+    // lies on it other than the terminals T1 and T2 (the end of a wire run, the centre of a junction or of a wire's
+    // end mark), or it runs along a wire.
+    bool SegmentJoinsNet(TPoint P1, TPoint P2, TPoint T1, TPoint T2) const;
     // Appends to List one edge for every obstacle side that faces edge E (the obstacle's side opposite to Direction),
     // clipped to E's extent; kind ekLine for line obstacles, else ekObstacle. Marked junctions are passed over. The
     // new edges belong to Pool.

@@ -308,6 +308,31 @@ TEST_F(LineQueries, PathMeetsLinesCountsTheLinesItExamines) {
     }
 }
 
+// A route joins a net where it touches a point where wires meet or runs along a wire; crossing a wire's middle, or
+// meeting such a point at one of its own terminals, joins nothing.
+TEST_F(LineQueries, SegmentJoinsNetAtWireEndsJunctionsAndAlongWires) {
+    const TPoint Far{-1000, -1000};
+    struct Case {
+        const char* What;
+        TPoint P1, P2, T1;
+        bool Joins;
+    };
+    const Case Cases[] = {
+        {"through the free end of the horizontal wire", {0, 40}, {0, 60}, Far, true},
+        {"through the corner where both wires and the junction meet", {30, 50}, {50, 50}, Far, true},
+        {"up to that corner, a terminal", {40, 20}, {40, 50}, {40, 50}, false},
+        {"along the vertical wire, from its end at a terminal", {40, 50}, {40, 60}, {40, 50}, true},
+        {"across the horizontal wire's middle", {20, 40}, {20, 55}, Far, false},
+        {"beside the horizontal wire", {0, 51}, {40, 51}, Far, false},
+        {"one point on the free end", {0, 50}, {0, 50}, Far, true},
+        {"along a part of zero height", {0, 60}, {40, 60}, Far, false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        EXPECT_EQ(Tree.SegmentJoinsNet(C.P1, C.P2, C.T1, Far), C.Joins);
+    }
+}
+
 TEST(EdgeQueries, CollectFacingSidesTakesTheObstacleSidesFacingTheEdge) {
     TObstacleTree Tree(10);
     Tree.AddObstacle(TBoundingRect(20, 50, 40, 70), okPart);  // bottom side on the edge
