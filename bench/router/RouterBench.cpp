@@ -3,7 +3,8 @@
 // neighbouring parts and across the sheet, and drawing the sheet's own wires again one at a time. Each connection is
 // one iteration; the counters give the median and 95th percentile time per connection, the share routed, the mean
 // length of a route over the shortest rectilinear length, and the routes the route check finds fault with (through
-// a part or a point of another net, or along a wire).
+// a part or a point of another net, or along a wire). The environment variable WIREWRIGHT_PLUGIN names another
+// build of the plug-in to measure instead of the one built with this program.
 #include "RouteCheck.h"
 #include "hostsim/host/Host.h"
 #include "hostsim/host/RouterPlugin.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -57,7 +59,8 @@ struct Session {
         hostsim::ServerDocument& document = host.openDocument(SheetFile(objects), "Sch");
         host.showDocument(document);
         sheet = host.sheetOf(document);
-        router = &host.loadRouter(WIREWRIGHT_PLUGIN);
+        const char* plugin = std::getenv("WIREWRIGHT_PLUGIN"); // another build of the plug-in, to compare
+        router = &host.loadRouter(plugin != nullptr ? plugin : WIREWRIGHT_PLUGIN);
     }
     hostsim::Host host;
     hostsim::Document* sheet = nullptr;
