@@ -1,11 +1,15 @@
 // tessellon-sim capture SHEET ...: runs the Snapscribe command "CreateSchMacro" on a sheet, as a user would from the
 // menu. The wizard is played from the flags (a dialog script built from them), from an answers file, or from the
-// terminal; the region and the reference point the editor asks for come from the flags. Prints the host's journal.
+// terminal; the region and the reference point the editor asks for come from the flags. With --run the host runs
+// the script: its dialog takes the --set values, its location request the --at point. Prints the host's journal.
 #include "hostsim/cli/Commands.h"
 #include "hostsim/cli/PluginRun.h"
+#include "hostsim/cli/ScriptAnswers.h"
 #include "hostsim/host/Host.h"
 #include "hostsim/host/HostError.h"
 #include "hostsim/host/ServerPlugin.h"
+#include "hostsim/plexa/DocumentStore.h"
+#include "hostsim/render/SheetRenderer.h"
 
 #include <unistd.h>
 
@@ -32,6 +36,11 @@ struct CaptureOptions {
     bool Run = false;
     std::string Answers; // a dialog script, or "-" for the terminal
     std::string Plugin;
+    // For --run: how the script is answered, and where the sheet goes afterwards.
+    std::vector<std::string> Sets;
+    std::string At;
+    std::string SheetOutput;
+    std::string Picture;
 };
 
 std::vector<int32_t> ReadNumbers(const std::string& text, size_t count, const char* flag) {
@@ -78,6 +87,19 @@ FileStamp StampOf(const fs::path& file) {
     return error ? FileStamp{} : FileStamp{true, written};
 }
 
+// After --run: the sheet with what the script placed. A script that stopped with an error fails the job.
+int SaveRunSheet(Host& host, const CaptureOptions& options) {
+    const std::vector<std::string> failures = host.journal().texts(JournalKind::MacroFailed);
+    const Document* sheet = DocumentStore::instance().current();
+    if (sheet != nullptr && !options.SheetOutput.empty())
+        saveSheet(*sheet, options.SheetOutput);
+    if (sheet != nullptr && !options.Picture.empty())
+        writeOutput(options.Picture, renderSheet(*sheet));
+    if (!failures.empty())
+        throw JobError("the script stopped: " + failures.front());
+    return ExitDone;
+}
+
 int RunCapture(const CaptureOptions& options) {
     if (options.Language != "basic" && options.Language != "pascal")
         throw InputError("--language: basic or pascal");
@@ -116,6 +138,12 @@ int RunCapture(const CaptureOptions& options) {
     }
     // Without a script the dialogs are played on the terminal.
     PlayDialogsFrom(dialogScript);
+    std::unique_ptr<ScriptAnswers> scriptAnswers;
+    if (options.Run)
+        scriptAnswers = std::make_unique<ScriptAnswers>(
+            host, ScriptAnswerOptions{options.Sets, options.Answers == "-" ? "-" : "", options.At});
+    else if (!options.Sets.empty() || !options.At.empty() || !options.SheetOutput.empty() || !options.Picture.empty())
+        throw InputError("--set, --at, --save-sheet and --svg go with --run");
 
     const FileStamp before = StampOf(script);
     try {
@@ -129,7 +157,10 @@ int RunCapture(const CaptureOptions& options) {
     const FileStamp after = StampOf(script);
     const bool written = after.Exists && (!before.Exists || after.Written != before.Written);
     std::cout << (written ? "Script written: " : "No script written: ") << script.string() << std::endl;
-    return written ? ExitDone : ExitFailed;
+    if (!written || !options.Run)
+        return written ? ExitDone : ExitFailed;
+    scriptAnswers->checkUsed();
+    return SaveRunSheet(host, options);
 }
 
 } // namespace
@@ -148,7 +179,14 @@ void addCaptureCommand(CommandLine& commandLine) {
     command.add_option("--language", options->Language, "The script language: basic (default) or pascal");
     command.add_option("-o,--output", options->Script, "The script file to write")->required();
     command.add_flag("--view", options->View, "Open the script in the host afterwards");
-    command.add_flag("--run", options->Run, "Run the script afterwards");
+    command.add_flag("--run", options->Run,
+                     "Run the script afterwards: it places the circuit again on the sheet (see --at, --set)");
+    command.add_option("--at", options->At,
+                       "With --run: the location the script asks for, X,Y (without it the terminal is asked)");
+    command.add_option("--set", options->Sets,
+                       "With --run: NAME=VALUE typed into the script dialog's edit box NAME before OK (repeat)");
+    command.add_option("--save-sheet", options->SheetOutput, "With --run: write the sheet afterwards here (.sch)");
+    command.add_option("--svg", options->Picture, "With --run: write a picture of the sheet afterwards (.svg)");
     command.add_option("--answers", options->Answers,
                        "Play the wizard and boxes from this dialog script instead of the flags; - plays them on "
                        "the terminal (standard input), printing each dialog");

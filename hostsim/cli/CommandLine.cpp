@@ -71,6 +71,14 @@ Document& openSheet(const std::filesystem::path& file) {
     }
 }
 
+void saveSheet(const Document& sheet, const std::filesystem::path& file) {
+    try {
+        DocumentStore::instance().save(sheet, file);
+    } catch (const SheetError& error) {
+        throw JobError(error.what());
+    }
+}
+
 void writeOutput(const std::filesystem::path& file, const std::string& text) {
     try {
         writeTextFile(file, text);

@@ -51,6 +51,9 @@ int32_t readSheetCoordinate(std::string_view item, const std::string& context, c
 // A sheet file opened as a document of the store and made current (InputError when it cannot be read).
 Document& openSheet(const std::filesystem::path& file);
 
+// Writes the sheet to a sheet file (JobError when it cannot be written).
+void saveSheet(const Document& sheet, const std::filesystem::path& file);
+
 // Writes a text file in one step (JobError when it cannot be written).
 void writeOutput(const std::filesystem::path& file, const std::string& text);
 

@@ -10,7 +10,8 @@
     X(Generate)                                                                                                        \
     X(Capture)                                                                                                         \
     X(Route)                                                                                                           \
-    X(Options)
+    X(Options)                                                                                                         \
+    X(RunScript)
 
 namespace hostsim {
 #define TESSELLON_SIM_DECLARE_COMMAND(Name) void add##Name##Command(CommandLine& commandLine);

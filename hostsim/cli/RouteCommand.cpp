@@ -107,13 +107,8 @@ int RunRoute(const RouteOptions& options) {
     router->destroy();
     sheet->changed();
 
-    if (!options.Output.empty()) {
-        try {
-            DocumentStore::instance().save(*sheet, options.Output);
-        } catch (const SheetError& error) {
-            throw JobError(error.what());
-        }
-    }
+    if (!options.Output.empty())
+        saveSheet(*sheet, options.Output);
     if (!options.Picture.empty())
         writeOutput(options.Picture, renderSheet(*sheet, picture));
     std::cout << routed << " of " << connections.size() << " connections routed" << std::endl;

@@ -151,19 +151,44 @@ Document* Host::sheetOf(const ServerDocument& document) const {
 bool Host::runProcess(std::string_view name, char* buffer, int32_t size, hostkit::IServerDocumentView* context) {
     const std::string text = ReadParameterBuffer(buffer, size);
     const size_t entry = journal_.record(JournalKind::Process, std::string(name) + (text.empty() ? "" : " " + text));
+    // A reader of the buffer must not take what it held before for a refused process's result.
+    auto refused = [&] {
+        ResultText().add("Result", "False").write(buffer, size);
+        return false;
+    };
+    ServerDocument* acting = context != nullptr ? openDocumentOf(context) : nullptr;
+    if (context != nullptr && acting == nullptr) {
+        journal_.append(entry, " -> refused: the view's document is not open");
+        return refused();
+    }
+    std::string refusal;
+    if (dispatch(name, ParameterText(text), buffer, size, acting, entry, refusal))
+        return true;
+    return refusal.empty() ? false : refused();
+}
+
+std::string Host::runScriptProcess(std::string_view name, const ParameterText& parameters) {
+    constexpr size_t ResultBufferSize = 1024;
+    const std::string text = parameters.text();
+    const size_t entry = journal_.record(JournalKind::Process, std::string(name) + (text.empty() ? "" : " " + text));
+    std::vector<char> results(ResultBufferSize, '\0');
+    std::string refusal;
+    if (!dispatch(name, parameters, results.data(), static_cast<int32_t>(results.size()), currentSheetDocument(), entry,
+                  refusal))
+        throw HostError(refusal.empty() ? std::string(name) + " did not run" : refusal);
+    return hostkit::TextFromHostBuffer(results.data(), results.size());
+}
+
+bool Host::dispatch(std::string_view name, const ParameterText& parameters, char* buffer, int32_t size,
+                    ServerDocument* acting, size_t entry, std::string& refusal) {
     auto refuse = [&](const std::string& why) {
         journal_.append(entry, " -> refused: " + why);
-        // A reader of the buffer must not take what it held before for this process's result.
-        ResultText().add("Result", "False").write(buffer, size);
+        refusal = why;
         return false;
     };
     const ProcessHandler* handler = processes_.find(name);
     if (handler == nullptr)
         return refuse("no such process");
-    ServerDocument* acting = nullptr;
-    if (context != nullptr && (acting = openDocumentOf(context)) == nullptr)
-        return refuse("the view's document is not open");
-    const ParameterText parameters(text);
     ProcessRequest request{name, parameters, buffer, size, acting};
     try {
         const bool ran = (*handler)(request);
@@ -175,10 +200,16 @@ bool Host::runProcess(std::string_view name, char* buffer, int32_t size, hostkit
     }
 }
 
-bool Host::runProcess(std::string_view name, std::string_view parameters) {
-    std::vector<char> buffer(std::max(hostkit::ShortTextBufferSize, parameters.size() + 1));
-    hostkit::CopyToHostBuffer(buffer.data(), buffer.size(), parameters);
-    return runProcess(name, buffer.data(), static_cast<int32_t>(buffer.size()), nullptr);
+ServerDocument* Host::currentSheetDocument() const {
+    if (current_ != nullptr && sheetOf(*current_) != nullptr)
+        return current_;
+    const Document* sheet = DocumentStore::instance().current();
+    for (const auto& open : documents_) {
+        ServerDocument& document = ServerDocument::Of(open.Get());
+        if (sheet != nullptr && document.sheet() == sheet->handle() && sheetOf(document) != nullptr)
+            return &document;
+    }
+    return nullptr;
 }
 
 void Host::startSchematicServer() {

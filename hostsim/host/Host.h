@@ -79,8 +79,10 @@ public:
     // Size bytes. Answers whether the process ran; unknown processes and unusable arguments answer false and are
     // journaled with the reason.
     bool runProcess(std::string_view name, char* buffer, int32_t size, hostkit::IServerDocumentView* context);
-    // The same with a parameter text of the host's own (a script's RunProcess), results discarded.
-    bool runProcess(std::string_view name, std::string_view parameters);
+    // A script's RunProcess: Parameters as the script collected them, acting on the schematic editor's current
+    // sheet. Answers the result entries the process wrote; HostError with the reason when the process is unknown
+    // or refused.
+    std::string runScriptProcess(std::string_view name, const ParameterText& parameters);
 
     // ---- Servers and plug-ins ----
     // Makes sure the schematic server library is loaded. Throws HostError when it cannot be.
@@ -106,6 +108,12 @@ public:
     void updateStatusBar();
 
 private:
+    // Runs the handler of Name and completes the journal entry Entry; Refusal receives why it did not run.
+    bool dispatch(std::string_view name, const ParameterText& parameters, char* buffer, int32_t size,
+                  ServerDocument* acting, size_t entry, std::string& refusal);
+    // The open document of the schematic editor's current sheet, or none.
+    ServerDocument* currentSheetDocument() const;
+
     HostSettings settings_;
     std::filesystem::path programFolder_;
     Journal journal_;

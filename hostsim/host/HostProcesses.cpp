@@ -4,6 +4,7 @@
 #include "hostsim/host/Placement.h"
 #include "hostsim/host/ServerDocument.h"
 #include "hostsim/plexa/Document.h"
+#include "hostsim/script/ScriptRun.h"
 #include "platform/AsciiText.h"
 
 #include <filesystem>
@@ -105,8 +106,18 @@ bool AskForLocation(Host& host, ProcessRequest& request) {
     return true;
 }
 
+// Runs the script; one that stops with an error is journaled with the place and the reason, and the process
+// is refused with them.
 bool RunMacro(Host& host, ProcessRequest& request) {
-    host.journal().record(JournalKind::MacroRun, Required(request, "FileName"));
+    const std::string fileName = Required(request, "FileName");
+    host.journal().record(JournalKind::MacroRun, fileName);
+    try {
+        script::RunScriptFile(host, fileName);
+    } catch (const std::exception& error) {
+        host.journal().record(JournalKind::MacroFailed, error.what());
+        throw;
+    }
+    request.Note = "ran";
     return true;
 }
 

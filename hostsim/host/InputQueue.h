@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace hostsim {
 
@@ -20,16 +22,24 @@ struct SheetRegion {
 };
 
 // What the simulated user does when the editor asks for a region or a point: the next queued answer of that kind.
-// Command-line flags and tests fill it; a queued cancel, or nothing queued, is a user who pressed Escape.
+// Command-line flags and tests fill it; a queued cancel, or nothing queued, is a user who pressed Escape, unless a
+// point source (the terminal) answers for an empty queue of points.
 class InputQueue {
 public:
+    using PointSource = std::function<std::optional<SheetPoint>()>;
+    void setPointSource(PointSource source) { pointSource_ = std::move(source); }
+
     void pushRegion(SheetRegion region) { regions_.emplace_back(region); }
     void pushPoint(SheetPoint point) { points_.emplace_back(point); }
     void pushRegionCancel() { regions_.emplace_back(std::nullopt); }
     void pushPointCancel() { points_.emplace_back(std::nullopt); }
 
     std::optional<SheetRegion> takeRegion() { return take(regions_); }
-    std::optional<SheetPoint> takePoint() { return take(points_); }
+    std::optional<SheetPoint> takePoint() {
+        if (points_.empty() && pointSource_)
+            return pointSource_();
+        return take(points_);
+    }
 
     size_t pendingRegions() const { return regions_.size(); }
     size_t pendingPoints() const { return points_.size(); }
@@ -45,6 +55,7 @@ private:
 
     std::deque<std::optional<SheetRegion>> regions_;
     std::deque<std::optional<SheetPoint>> points_;
+    PointSource pointSource_;
 };
 
 } // namespace hostsim

@@ -38,6 +38,8 @@ std::string_view JournalKindWord(JournalKind kind) {
         return "document closed";
     case JournalKind::MacroRun:
         return "macro run";
+    case JournalKind::MacroFailed:
+        return "macro failed";
     case JournalKind::StatusText:
         return "status";
     case JournalKind::BoxShown:

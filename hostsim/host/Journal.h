@@ -15,6 +15,7 @@ enum class JournalKind {
     DocumentShown,  // a document was brought forward in its editor
     DocumentClosed, // a document was closed
     MacroRun,       // a script was handed to the script runner (file name)
+    MacroFailed,    // a script stopped with an error (file, line, column and why)
     StatusText,     // the status bar text was set
     BoxShown,       // a message box was shown (its text)
     HelpRequest,    // help was asked for (file, command, topic)

@@ -39,6 +39,16 @@ ParameterText::ParameterText(std::string_view text) {
     }
 }
 
+std::string ParameterText::text() const {
+    std::string joined;
+    for (const auto& [name, value] : entries_) {
+        if (!joined.empty())
+            joined += " | ";
+        joined += name + "=" + value;
+    }
+    return joined;
+}
+
 std::optional<std::string> ParameterText::find(std::string_view name) const {
     name = platform::TrimBlanks(name);
     for (const auto& [entryName, value] : entries_)
@@ -53,7 +63,7 @@ std::optional<Number> ParameterText::number(std::string_view name, std::string_v
     if (!text)
         return std::nullopt;
     Number value{};
-    bool usable = ParseWhole(*text, value);
+    bool usable = ParseWhole(platform::TrimBlanks(*text), value);
     if constexpr (std::is_floating_point_v<Number>)
         usable = usable && std::isfinite(value);
     if (!usable)

@@ -21,11 +21,18 @@ public:
 class ParameterText {
 public:
     explicit ParameterText(std::string_view text);
+    // Entries as a script collected them, names and values exactly as given: no text lies in between, so a value
+    // keeps its bars, blanks and line breaks.
+    explicit ParameterText(std::vector<std::pair<std::string, std::string>> entries) : entries_(std::move(entries)) {}
 
-    // The trimmed value of the first entry named Name, or nothing.
+    // The entries joined as a parameter text, for the journal.
+    std::string text() const;
+
+    // The value of the first entry named Name, or nothing.
     std::optional<std::string> find(std::string_view name) const;
 
-    // Typed readers answer nothing for an absent entry and throw ParameterError for one that does not convert.
+    // Typed readers answer nothing for an absent entry and throw ParameterError for one that does not convert;
+    // blanks around a number are allowed.
     std::optional<int32_t> int32(std::string_view name) const;
     std::optional<uint8_t> byte(std::string_view name) const;
     // "True" in any case is true, "False" in any case is false; other words are refused.

@@ -187,10 +187,14 @@ TEST_F(HostProcesses, SetupServersStartsOnlyTheSchematicServer) {
     EXPECT_EQ(launch("Client:SetupEDAServers", other.Bytes, 255, nullptr), 0);
 }
 
-TEST_F(HostProcesses, ScriptsRunProcessesWithTextsOfAnyLength) {
-    std::string parameters = "Location.X=5 | Location.Y=6 | S=" + std::string(300, 'x');
-    ASSERT_TRUE(host->runProcess("Sch:PlaceNetLabel", parameters));
-    EXPECT_EQ(sheet().objects().back()->text, std::string(300, 'x'));
+TEST_F(HostProcesses, ScriptsRunProcessesWithTextsOfAnyLengthAndCharacter) {
+    const std::string text = " | a=b |\r\n" + std::string(300, 'x') + " ";
+    host->runScriptProcess("Sch:PlaceNetLabel",
+                           ParameterText({{"Location.X", "5"}, {"Location.Y", " 6"}, {"S", text}}));
+    EXPECT_EQ(sheet().objects().back()->text, text);
+    EXPECT_EQ(sheet().objects().back()->location, (Point{5, 6}));
+    EXPECT_THROW(host->runScriptProcess("Sch:PlaceNetLabel", ParameterText({{"Location.X", "5"}})), HostError);
+    EXPECT_THROW(host->runScriptProcess("Sch:NoSuchProcess", ParameterText({})), HostError);
 }
 
 } // namespace

@@ -1,0 +1,343 @@
+#include "hostsim/script/BasicParser.h"
+
+#include "hostsim/script/ParserBase.h"
+
+#include <array>
+#include <functional>
+
+namespace hostsim::script {
+
+namespace {
+
+constexpr std::array<std::string_view, 22> Keywords = {
+    "and",      "as", "begin", "byval", "call", "const", "dim",  "else", "elseif", "end", "exit",
+    "function", "if", "mod",   "not",   "or",   "sub",   "then", "wend", "while",  "xor", "rem"};
+
+// The dialog items a dialog definition may hold, and whether each takes a caption and a field name.
+struct DialogItemForm {
+    std::string_view Key;
+    bool Caption;
+    bool Field; // required ".name"
+};
+constexpr std::array<DialogItemForm, 5> DialogItemForms = {{
+    {"groupbox", true, false},
+    {"text", true, false},
+    {"textbox", false, true},
+    {"okbutton", false, false},
+    {"cancelbutton", false, false},
+}};
+constexpr size_t DialogGeometryValues = 4;
+
+class BasicParser : public ParserBase {
+public:
+    BasicParser(std::string_view source, const std::string& file) : ParserBase(source, Dialect::ClientBasic, file) {}
+
+    Program Run() {
+        Program program;
+        program.File = file_;
+        program.Language = Dialect::ClientBasic;
+        while (Peek().Kind != TokenKind::End) {
+            if (AcceptSymbol(":") || Peek().Kind == TokenKind::LineEnd) {
+                if (Peek().Kind == TokenKind::LineEnd)
+                    Next();
+                continue;
+            }
+            if (AcceptWord("dim"))
+                ParseDeclarations(program.Globals, false);
+            else if (AcceptWord("const"))
+                ParseDeclarations(program.Globals, true);
+            else if (AtWord("sub") || AtWord("function"))
+                program.Routines.push_back(ParseRoutine());
+            else if (AtWord("begin"))
+                program.Dialogs.push_back(ParseDialog());
+            else
+                FailHere("expected Dim, Const, Sub, Function or Begin Dialog outside a Sub (statements belong "
+                         "inside Sub Main)");
+            EndOfStatement();
+        }
+        return program;
+    }
+
+private:
+    bool IsKeyword(std::string_view key) const override {
+        for (std::string_view keyword : Keywords)
+            if (key == keyword)
+                return true;
+        return false;
+    }
+
+    bool AtStatementEnd() const {
+        return Peek().Kind == TokenKind::LineEnd || Peek().Kind == TokenKind::End || AtSymbol(":");
+    }
+
+    void EndOfStatement() {
+        if (AcceptSymbol(":"))
+            return;
+        if (Peek().Kind != TokenKind::LineEnd)
+            FailHere("expected the end of the statement");
+        Next();
+    }
+
+    // NAME [As TYPE] (= VALUE for constants), separated by commas.
+    void ParseDeclarations(std::vector<Declaration>& into, bool constant) {
+        do {
+            Declaration declaration;
+            declaration.Place = Peek().Place;
+            const Token& name = ExpectName(constant ? "the name of a constant" : "the name of a variable");
+            declaration.Name = name.Text;
+            declaration.Key = name.Key;
+            declaration.Constant = constant;
+            if (AcceptWord("as"))
+                declaration.Type = ParseType(!constant);
+            if (constant) {
+                ExpectSymbol("=", "and the constant's value");
+                declaration.Initial = ParseExpression();
+            }
+            into.push_back(std::move(declaration));
+        } while (AcceptSymbol(","));
+    }
+
+    std::unique_ptr<Routine> ParseRoutine() {
+        auto routine = std::make_unique<Routine>();
+        routine->Place = Peek().Place;
+        routine->IsFunction = Next().Key == "function";
+        const std::string_view kind = routine->IsFunction ? "function" : "sub";
+        const Token& name = ExpectName(routine->IsFunction ? "the function's name" : "the sub's name");
+        routine->Name = name.Text;
+        routine->Key = name.Key;
+        if (AcceptSymbol("(") && !AcceptSymbol(")")) {
+            do {
+                AcceptWord("byval");
+                Declaration parameter;
+                parameter.Place = Peek().Place;
+                const Token& parameterName = ExpectName("a parameter name");
+                parameter.Name = parameterName.Text;
+                parameter.Key = parameterName.Key;
+                if (AcceptWord("as"))
+                    parameter.Type = ParseType(false);
+                routine->Parameters.push_back(std::move(parameter));
+            } while (AcceptSymbol(","));
+            ExpectSymbol(")", "after the parameters");
+        }
+        if (routine->IsFunction && AcceptWord("as"))
+            routine->Result = ParseType(false);
+        EndOfStatement();
+        routine->Body = ParseBlock([&] { return AtEnd(kind); });
+        Next();
+        Next();
+        return routine;
+    }
+
+    bool AtEnd(std::string_view what) const {
+        return AtWord("end") && Peek(1).Kind == TokenKind::Word && Peek(1).Key == what;
+    }
+
+    // Statements up to the terminator that Done recognises; the end of the script before it is an error.
+    StatementList ParseBlock(const std::function<bool()>& done) {
+        StatementList body;
+        const SourcePlace start = Peek().Place;
+        for (;;) {
+            if (Peek().Kind == TokenKind::LineEnd || AcceptSymbol(":")) {
+                if (Peek().Kind == TokenKind::LineEnd)
+                    Next();
+                continue;
+            }
+            if (Peek().Kind == TokenKind::End)
+                Fail(start, "this block is never ended");
+            if (done())
+                return body;
+            body.push_back(ParseStatement());
+            EndOfStatement();
+        }
+    }
+
+    std::unique_ptr<Statement> Make(Statement::Form shape, SourcePlace place) {
+        auto statement = std::make_unique<Statement>();
+        statement->Shape = shape;
+        statement->Place = place;
+        return statement;
+    }
+
+    std::unique_ptr<Statement> ParseStatement() {
+        const SourcePlace place = Peek().Place;
+        if (AcceptWord("dim") || AtWord("const")) {
+            const bool constant = AcceptWord("const");
+            auto statement = Make(Statement::Form::Declare, place);
+            ParseDeclarations(statement->Declared, constant);
+            return statement;
+        }
+        if (AtWord("begin")) {
+            auto statement = Make(Statement::Form::Dialog, place);
+            statement->DialogType = ParseDialog();
+            return statement;
+        }
+        if (AcceptWord("if"))
+            return ParseIf(place);
+        if (AcceptWord("while")) {
+            auto statement = Make(Statement::Form::While, place);
+            statement->Value = ParseExpression();
+            EndOfStatement();
+            statement->Body = ParseBlock([&] { return AtWord("wend"); });
+            Next();
+            return statement;
+        }
+        if (AcceptWord("exit")) {
+            if (!AcceptWord("sub") && !AcceptWord("function"))
+                FailHere("expected Sub or Function after Exit");
+            return Make(Statement::Form::Exit, place);
+        }
+        if (AcceptWord("call")) {
+            const Token& name = ExpectName("the name of the routine to call");
+            return MakeCall(name, place, AtSymbol("(") ? ParseArguments() : decltype(ParseArguments()){});
+        }
+        const Token& name = ExpectName("a statement");
+        if (AtSymbol("=") || AtSymbol(".")) {
+            auto statement = Make(Statement::Form::Assign, place);
+            auto target = std::make_unique<Expression>();
+            target->Shape = Expression::Form::Name;
+            target->Place = name.Place;
+            target->Name = name.Text;
+            target->Key = name.Key;
+            while (AcceptSymbol(".")) {
+                auto field = std::make_unique<Expression>();
+                field->Shape = Expression::Form::Field;
+                field->Place = Peek().Place;
+                const Token& fieldName = ExpectName("a field name after \".\"");
+                field->Name = fieldName.Text;
+                field->Key = fieldName.Key;
+                field->Operands.push_back(std::move(target));
+                target = std::move(field);
+            }
+            ExpectSymbol("=", "in the assignment");
+            statement->Target = std::move(target);
+            statement->Value = ParseExpression();
+            return statement;
+        }
+        // A call without Call: NAME, NAME(ARGUMENTS) or NAME ARGUMENTS.
+        std::vector<std::unique_ptr<Expression>> arguments;
+        if (AtSymbol("(")) {
+            arguments = ParseArguments();
+        } else if (!AtStatementEnd() && !AtWord("else")) {
+            do
+                arguments.push_back(ParseExpression());
+            while (AcceptSymbol(","));
+        }
+        return MakeCall(name, place, std::move(arguments));
+    }
+
+    std::unique_ptr<Statement> MakeCall(const Token& name, SourcePlace place,
+                                        std::vector<std::unique_ptr<Expression>> arguments) {
+        auto statement = Make(Statement::Form::Call, place);
+        statement->Value = std::make_unique<Expression>();
+        statement->Value->Shape = Expression::Form::Call;
+        statement->Value->Place = name.Place;
+        statement->Value->Name = name.Text;
+        statement->Value->Key = name.Key;
+        statement->Value->Operands = std::move(arguments);
+        return statement;
+    }
+
+    // After "If": a one-line If (statements after Then on the same line, an Else part optional) or a block If.
+    std::unique_ptr<Statement> ParseIf(SourcePlace place) {
+        auto statement = Make(Statement::Form::If, place);
+        statement->Value = ParseExpression();
+        ExpectWord("then", "after the condition of If");
+        if (Peek().Kind != TokenKind::LineEnd) {
+            statement->Body = ParseLine();
+            if (AcceptWord("else"))
+                statement->ElseBody = ParseLine();
+            return statement;
+        }
+        statement->Body = ParseBlock([&] { return AtWord("elseif") || AtWord("else") || AtEnd("if"); });
+        const SourcePlace branch = Peek().Place;
+        if (AcceptWord("elseif")) {
+            statement->ElseBody.push_back(ParseIf(branch));
+            return statement;
+        }
+        if (AcceptWord("else"))
+            statement->ElseBody = ParseBlock([&] { return AtEnd("if"); });
+        Next();
+        Next();
+        return statement;
+    }
+
+    // The statements of a one-line If part, separated by ":", up to the line end or Else.
+    StatementList ParseLine() {
+        StatementList body;
+        do
+            body.push_back(ParseStatement());
+        while (AcceptSymbol(":") && !AtStatementEnd());
+        return body;
+    }
+
+    std::vector<std::unique_ptr<Expression>> ParseList(size_t count, std::string_view what) {
+        std::vector<std::unique_ptr<Expression>> values;
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0)
+                ExpectSymbol(",", "between the " + std::string(what));
+            values.push_back(ParseExpression());
+        }
+        return values;
+    }
+
+    std::string ParseFieldName() {
+        ExpectSymbol(".", "before the field name");
+        return ExpectName("a field name after \".\"").Key;
+    }
+
+    std::shared_ptr<const DialogDefinition> ParseDialog() {
+        auto dialog = std::make_shared<DialogDefinition>();
+        dialog->Place = Peek().Place;
+        ExpectWord("begin", "");
+        ExpectWord("dialog", "after Begin");
+        const Token& name = ExpectName("the dialog's name");
+        dialog->Name = name.Text;
+        dialog->Key = name.Key;
+        dialog->Geometry = ParseList(DialogGeometryValues, "dialog's left, top, width and height");
+        ExpectSymbol(",", "before the dialog's title");
+        dialog->Title = ParseExpression();
+        EndOfStatement();
+        for (;;) {
+            while (Peek().Kind == TokenKind::LineEnd)
+                Next();
+            if (AcceptWord("end")) {
+                ExpectWord("dialog", "to end the dialog definition");
+                return dialog;
+            }
+            dialog->Items.push_back(ParseDialogItem());
+            EndOfStatement();
+        }
+    }
+
+    DialogItem ParseDialogItem() {
+        DialogItem item;
+        item.Place = Peek().Place;
+        const DialogItemForm* form = nullptr;
+        for (const DialogItemForm& candidate : DialogItemForms)
+            if (Peek().Kind == TokenKind::Word && Peek().Key == candidate.Key)
+                form = &candidate;
+        if (form == nullptr)
+            FailHere("expected a dialog item (GroupBox, Text, TextBox, OKButton, CancelButton) or End Dialog");
+        item.Kind = Next().Key;
+        item.Geometry = ParseList(DialogGeometryValues, "item's left, top, width and height");
+        if (form->Caption) {
+            ExpectSymbol(",", "before the item's caption");
+            item.Caption = ParseExpression();
+        }
+        if (form->Field) {
+            ExpectSymbol(",", "before the item's field name");
+            item.Field = ParseFieldName();
+        } else if (AcceptSymbol(",")) {
+            item.Field = ParseFieldName();
+        }
+        return item;
+    }
+};
+
+} // namespace
+
+Program ParseBasic(std::string_view source, const std::string& file) {
+    return BasicParser(source, file).Run();
+}
+
+} // namespace hostsim::script

@@ -1,0 +1,29 @@
+#include "hostsim/script/ScriptReader.h"
+
+#include "hostsim/script/BasicParser.h"
+#include "hostsim/script/PascalParser.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace hostsim::script {
+
+Program ReadScript(std::string_view source, Dialect dialect, const std::string& file) {
+    return dialect == Dialect::ClientBasic ? ParseBasic(source, file) : ParsePascal(source, file);
+}
+
+Program ReadScriptFile(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    const std::optional<Dialect> dialect = DialectOfFile(file);
+    if (!dialect)
+        throw ScriptError(name, {1, 1},
+                          "not a script: the extension must be .bas (ClientBasic) or .trp or .pas "
+                          "(ClientPascal)");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf()))
+        throw ScriptError(name, {1, 1}, "the script cannot be read");
+    return ReadScript(text.str(), *dialect, name);
+}
+
+} // namespace hostsim::script
