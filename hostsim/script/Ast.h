@@ -78,7 +78,7 @@ struct DialogItem {
     std::string Kind;                                  // the item's keyword in lower case
     std::vector<std::unique_ptr<Expression>> Geometry; // left, top, width, height in dialog units
     std::unique_ptr<Expression> Caption;               // Text and GroupBox
-    std::string Field;                                 // the ".name" of TextBox and GroupBox
+    std::string Field;                                 // the ".name" of TextBox and GroupBox, as written
 };
 
 // Begin Dialog NAME left, top, width, height, "title" ... End Dialog.

@@ -122,7 +122,7 @@ private:
         if (routine->IsFunction && AcceptWord("as"))
             routine->Result = ParseType(false);
         EndOfStatement();
-        routine->Body = ParseBlock([&] { return AtEnd(kind); });
+        routine->Body = ParseBlock(routine->Place, [&] { return AtEnd(kind); });
         Next();
         Next();
         return routine;
@@ -133,9 +133,9 @@ private:
     }
 
     // Statements up to the terminator that Done recognises; the end of the script before it is an error.
-    StatementList ParseBlock(const std::function<bool()>& done) {
+    // Opener is the place of the statement that opened the block.
+    StatementList ParseBlock(SourcePlace opener, const std::function<bool()>& done) {
         StatementList body;
-        const SourcePlace start = Peek().Place;
         for (;;) {
             if (Peek().Kind == TokenKind::LineEnd || AcceptSymbol(":")) {
                 if (Peek().Kind == TokenKind::LineEnd)
@@ -143,7 +143,7 @@ private:
                 continue;
             }
             if (Peek().Kind == TokenKind::End)
-                Fail(start, "this block is never ended");
+                Fail(opener, "this block is never ended");
             if (done())
                 return body;
             body.push_back(ParseStatement());
@@ -159,6 +159,7 @@ private:
     }
 
     std::unique_ptr<Statement> ParseStatement() {
+        const Nesting nesting(*this);
         const SourcePlace place = Peek().Place;
         if (AcceptWord("dim") || AtWord("const")) {
             const bool constant = AcceptWord("const");
@@ -177,7 +178,7 @@ private:
             auto statement = Make(Statement::Form::While, place);
             statement->Value = ParseExpression();
             EndOfStatement();
-            statement->Body = ParseBlock([&] { return AtWord("wend"); });
+            statement->Body = ParseBlock(place, [&] { return AtWord("wend"); });
             Next();
             return statement;
         }
@@ -213,10 +214,15 @@ private:
             statement->Value = ParseExpression();
             return statement;
         }
-        // A call without Call: NAME, NAME(ARGUMENTS) or NAME ARGUMENTS.
+        // A call without Call: NAME, NAME(ARGUMENTS) or NAME ARGUMENTS, the first of which may be in parentheses.
         std::vector<std::unique_ptr<Expression>> arguments;
         if (AtSymbol("(")) {
+            const SourcePlace list = Peek().Place;
             arguments = ParseArguments();
+            if (AtSymbol(",") && arguments.size() != 1)
+                Fail(list, "arguments in parentheses cannot be followed by more: use Call NAME(ARGUMENTS)");
+            while (AcceptSymbol(","))
+                arguments.push_back(ParseExpression());
         } else if (!AtStatementEnd() && !AtWord("else")) {
             do
                 arguments.push_back(ParseExpression());
@@ -248,14 +254,14 @@ private:
                 statement->ElseBody = ParseLine();
             return statement;
         }
-        statement->Body = ParseBlock([&] { return AtWord("elseif") || AtWord("else") || AtEnd("if"); });
+        statement->Body = ParseBlock(place, [&] { return AtWord("elseif") || AtWord("else") || AtEnd("if"); });
         const SourcePlace branch = Peek().Place;
         if (AcceptWord("elseif")) {
             statement->ElseBody.push_back(ParseIf(branch));
             return statement;
         }
         if (AcceptWord("else"))
-            statement->ElseBody = ParseBlock([&] { return AtEnd("if"); });
+            statement->ElseBody = ParseBlock(place, [&] { return AtEnd("if"); });
         Next();
         Next();
         return statement;
@@ -282,7 +288,7 @@ private:
 
     std::string ParseFieldName() {
         ExpectSymbol(".", "before the field name");
-        return ExpectName("a field name after \".\"").Key;
+        return ExpectName("a field name after \".\"").Text;
     }
 
     std::shared_ptr<const DialogDefinition> ParseDialog() {

@@ -49,6 +49,8 @@ constexpr std::array<BinaryOperator, 14> PascalOperators = {{
     {"and", Operator::And, 3},
 }};
 
+constexpr int DeepestNesting = 64;
+
 std::unique_ptr<Expression> MakeExpression(Expression::Form shape, SourcePlace place) {
     auto expression = std::make_unique<Expression>();
     expression->Shape = shape;
@@ -60,6 +62,13 @@ std::unique_ptr<Expression> MakeExpression(Expression::Form shape, SourcePlace p
 
 ParserBase::ParserBase(std::string_view source, Dialect dialect, std::string file)
     : dialect_(dialect), file_(std::move(file)), tokens_(Tokenize(source, dialect, file_)) {}
+
+ParserBase::Nesting::Nesting(ParserBase& parser) : parser_(parser) {
+    if (++parser_.depth_ > DeepestNesting) {
+        --parser_.depth_;
+        parser_.Fail(parser_.Peek().Place, "nested more than " + std::to_string(DeepestNesting) + " levels deep");
+    }
+}
 
 const Token& ParserBase::Peek(size_t ahead) const {
     return tokens_[std::min(next_ + ahead, tokens_.size() - 1)];
@@ -174,6 +183,7 @@ std::unique_ptr<Expression> ParserBase::ParseBinary(int lowest) {
 }
 
 std::unique_ptr<Expression> ParserBase::ParseUnary() {
+    const Nesting nesting(*this);
     const SourcePlace place = Peek().Place;
     if (AcceptWord("not")) {
         auto unary = MakeExpression(Expression::Form::Unary, place);

@@ -31,6 +31,19 @@ protected:
 
     virtual bool IsKeyword(std::string_view key) const = 0;
 
+    // Counts one level of nesting (a statement inside a statement, an operand inside an expression) for its life;
+    // ScriptError beyond the deepest nesting the reader takes, so that no script can exhaust the stack.
+    class Nesting {
+    public:
+        explicit Nesting(ParserBase& parser);
+        ~Nesting() { --parser_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        ParserBase& parser_;
+    };
+
     std::unique_ptr<Expression> ParseExpression();
     // Arguments in parentheses, the "(" being next.
     std::vector<std::unique_ptr<Expression>> ParseArguments();
@@ -47,6 +60,7 @@ private:
 
     std::vector<Token> tokens_;
     size_t next_ = 0;
+    int depth_ = 0;
 };
 
 } // namespace hostsim::script

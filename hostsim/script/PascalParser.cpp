@@ -184,6 +184,7 @@ private:
 
     // One statement; none for the empty statement.
     std::unique_ptr<Statement> ParseStatement() {
+        const Nesting nesting(*this);
         const SourcePlace place = Peek().Place;
         if (AtSymbol(";") || AtWord("end"))
             return nullptr;

@@ -1,5 +1,7 @@
 #include "hostsim/script/Value.h"
 
+#include "platform/AsciiText.h"
+
 #include <charconv>
 #include <optional>
 
@@ -58,9 +60,9 @@ int Compare(const Value& left, const Value& right, Dialect dialect) {
 
 } // namespace
 
-std::string* DialogRecord::Field(const std::string& key) {
-    for (auto& [name, text] : Fields)
-        if (name == key)
+std::string* DialogRecord::Field(std::string_view name) {
+    for (auto& [field, text] : Fields)
+        if (platform::EqualIgnoringAsciiCase(field, name))
             return &text;
     return nullptr;
 }

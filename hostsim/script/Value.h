@@ -23,10 +23,10 @@ public:
 // A variable of a ClientBasic dialog type: one text per TextBox of the definition, by field name.
 struct DialogRecord {
     std::shared_ptr<const DialogDefinition> Type;
-    std::vector<std::pair<std::string, std::string>> Fields; // lower-case field name, text
+    std::vector<std::pair<std::string, std::string>> Fields; // field name, text
 
-    // The text of the field, or nullptr when the dialog has no such field.
-    std::string* Field(const std::string& key);
+    // The text of the field (any case), or nullptr when the dialog has no such field.
+    std::string* Field(std::string_view name);
 };
 
 // Empty is the value of a ClientBasic variable that was declared without a type and not set yet.
