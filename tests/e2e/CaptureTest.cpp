@@ -56,16 +56,35 @@ TEST_F(Capture, ExampleSheetInBothLanguagesMatchesTheGoldenScripts) {
     }
 }
 
-TEST_F(Capture, ViewAndRunAskTheHostToOpenAndRunTheScript) {
+TEST_F(Capture, ViewAndRunOpenTheScriptAndPlaceTheCircuitASecondTime) {
     const std::filesystem::path script = folder / "viewed.bas";
-    const ProgramRun run = CaptureAmplifier("basic", script, {"--view", "--run"});
+    const std::filesystem::path sheet = folder / "twice.sch";
+    const ProgramRun run = CaptureAmplifier(
+        "basic", script, {"--view", "--run", "--at", "400,100", "--set", "xRF=47k", "--save-sheet", sheet.string()});
     ASSERT_EQ(run.ExitCode, 0) << run;
     EXPECT_THAT(run.Out, HasSubstr("Client:OpenDocument"));
     EXPECT_THAT(run.Out, HasSubstr("Macro:RunMacro"));
+    EXPECT_THAT(run.Out, HasSubstr("process: Sch:AskForXYLocation -> location (400, 100)"));
+    EXPECT_THAT(run.Out, HasSubstr("PartType=47k"));
+    const std::string placed = testsupport::ReadFile(sheet);
+    EXPECT_THAT(placed, HasSubstr(R"("location":[400,100],"libReference":"OPAMP")"))
+        << "the op-amp, captured at the reference point, placed at --at";
 
     const ProgramRun plain = CaptureAmplifier("basic", folder / "plain.bas");
     ASSERT_EQ(plain.ExitCode, 0) << plain;
     EXPECT_THAT(plain.Out, Not(HasSubstr("Macro:RunMacro")));
+}
+
+TEST_F(Capture, RunWithoutAPlacementPointOrWithABrokenScriptFails) {
+    const ProgramRun noPoint = CaptureAmplifier("basic", folder / "a.bas", {"--run"});
+    EXPECT_EQ(noPoint.ExitCode, 2) << noPoint;
+    EXPECT_THAT(noPoint.Err, HasSubstr("--at"));
+
+    const ProgramRun wrongValue =
+        CaptureAmplifier("pascal", folder / "b.trp", {"--run", "--at", "0,0", "--set", "xR9=1"});
+    EXPECT_EQ(wrongValue.ExitCode, 1) << wrongValue;
+    EXPECT_THAT(wrongValue.Err, HasSubstr("b.trp:"));
+    EXPECT_THAT(wrongValue.Out, HasSubstr("macro failed"));
 }
 
 TEST_F(Capture, ARegionTheUserCancelsWritesNoScript) {

@@ -188,13 +188,14 @@ TEST_F(HostProcesses, SetupServersStartsOnlyTheSchematicServer) {
 }
 
 TEST_F(HostProcesses, ScriptsRunProcessesWithTextsOfAnyLengthAndCharacter) {
+    using Entries = std::vector<std::pair<std::string, std::string>>;
     const std::string text = " | a=b |\r\n" + std::string(300, 'x') + " ";
     host->runScriptProcess("Sch:PlaceNetLabel",
-                           ParameterText({{"Location.X", "5"}, {"Location.Y", " 6"}, {"S", text}}));
+                           ParameterText(Entries{{"Location.X", "5"}, {"Location.Y", " 6"}, {"S", text}}));
     EXPECT_EQ(sheet().objects().back()->text, text);
     EXPECT_EQ(sheet().objects().back()->location, (Point{5, 6}));
-    EXPECT_THROW(host->runScriptProcess("Sch:PlaceNetLabel", ParameterText({{"Location.X", "5"}})), HostError);
-    EXPECT_THROW(host->runScriptProcess("Sch:NoSuchProcess", ParameterText({})), HostError);
+    EXPECT_THROW(host->runScriptProcess("Sch:PlaceNetLabel", ParameterText(Entries{{"Location.X", "5"}})), HostError);
+    EXPECT_THROW(host->runScriptProcess("Sch:NoSuchProcess", ParameterText(Entries{})), HostError);
 }
 
 } // namespace
