@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "router/New_SchProcs.h"
 #include "router/ObstacleGathering.h"
+#include "router/SheetQueries.h"
 
 #include <array>
 
@@ -43,7 +44,7 @@ TDrawAlgorithm::TDrawAlgorithm(const TEdge* AEdge, TPoint AStart, TPoint AStartE
                                int32_t AAvoidLevel)
     : Start(AStart), StartExit(AStartExit), GoalEntry(AGoalEntry), Goal(AGoal), Edge(AEdge), GridSize(AGridSize),
       Tree(ATree), Wire(SchAPI_CreateObjectEx(okWire)), StartTick(AStartTick), TimeOut(ATimeOut),
-      AvoidLevel(AAvoidLevel), DrawnTree(AGridSize) {
+      AvoidLevel(AAvoidLevel), DrawnTree(std::make_unique<TObstacleTree>(AGridSize)) {
     Wire.Query(qmRead);
     Wire.WireValue = 1; // line width
     Wire.VertexCount = 0;
@@ -65,24 +66,38 @@ void TDrawAlgorithm::AddSegment(TPoint P, TPoint Q) {
     if (VertexCount == 0 || !SamePoint(Vertices[static_cast<std::size_t>(VertexCount - 1)], P))
         Append(P);
     Append(Q);
-    wirewright::AddSegment(DrawnTree, P, Q);
+    wirewright::AddSegment(*DrawnTree, P, Q);
 }
 
 void TDrawAlgorithm::AddCheckedSegment(TPoint P, TPoint Q) {
-    if (DrawnTree.ClassifyCorner(P, Q) == sdNone)
+    if (DrawnTree->ClassifyCorner(P, Q) == sdNone)
         Failed = true;
     else
         AddSegment(P, Q);
 }
 
-TSide TDrawAlgorithm::CheckCorner(TPoint A, TPoint B, int32_t& Count) const {
-    const TSide S1 = Tree.ClassifyCornerFull(A, B, Start, Goal, Count);
-    const TSide S2 = DrawnTree.ClassifyCorner(A, B);
+namespace {
+
+// The paths that two corner tests both leave free.
+TSide Agreed(TSide S1, TSide S2) {
     if (S1 == S2 || S2 == sdBoth)
         return S1;
     if (S1 == sdBoth)
         return S2;
     return sdNone;
+}
+
+} // namespace
+
+TSide TDrawAlgorithm::CheckCorner(TPoint A, TPoint B, int32_t& Count) const {
+    const TSide S = Agreed(Tree.ClassifyCornerFull(A, B, Start, Goal, Count), DrawnTree->ClassifyCorner(A, B));
+    if (!KeepApart)
+        return S;
+    return Agreed(S, ClassifyPaths(A, B, [&](TPoint K, int) { return !LegJoinsNet(A, K) && !LegJoinsNet(K, B); }));
+}
+
+bool TDrawAlgorithm::LegJoinsNet(TPoint P, TPoint Q) const {
+    return Tree.SegmentJoinsNet(P, Q, Start, Goal) || WireVertexOn(P, Q, Start, Goal);
 }
 
 void TDrawAlgorithm::FindFarthest(TPoint From, const TEdge*& Current, TPoint& To, TSide& Shape) {
@@ -135,6 +150,31 @@ void TDrawAlgorithm::ConnectToStartExit(TPoint P, TSide Dir) {
 }
 
 THostHandle TDrawAlgorithm::DrawRoute() {
+    DrawChain();
+    if (!Failed && JoinsOtherNet()) {
+        // Once more with every leg kept off other nets: shorter reaches along the chain may still go round them.
+        Restart();
+        KeepApart = true;
+        DrawChain();
+        if (JoinsOtherNet())
+            Failed = true;
+    }
+    if (Failed || VertexCount < 2) {
+        // The wire made for this drawing would stay behind empty on the sheet.
+        SchAPI_DestroyObject(Wire.GetHandle());
+        return 0;
+    }
+    Commit();
+    return Wire.GetHandle();
+}
+
+void TDrawAlgorithm::Restart() {
+    VertexCount = 0;
+    Failed = false;
+    DrawnTree = std::make_unique<TObstacleTree>(GridSize);
+}
+
+void TDrawAlgorithm::DrawChain() {
     AddSegment(Goal, Edge->Pass);
     TSide Dir = OppositeSide(Edge->Side);
     const TEdge* Current = Edge;
@@ -159,20 +199,11 @@ THostHandle TDrawAlgorithm::DrawRoute() {
             Failed = true;
     }
     AddCheckedSegment(StartExit, Start);
-    if (JoinsOtherNet())
-        Failed = true;
-    if (Failed || VertexCount < 2) {
-        // The wire made for this drawing would stay behind empty on the sheet.
-        SchAPI_DestroyObject(Wire.GetHandle());
-        return 0;
-    }
-    Commit();
-    return Wire.GetHandle();
 }
 
 bool TDrawAlgorithm::JoinsOtherNet() const {
     for (std::size_t i = 1; i < static_cast<std::size_t>(VertexCount); ++i)
-        if (Tree.SegmentJoinsNet(Vertices[i - 1], Vertices[i], Start, Goal))
+        if (LegJoinsNet(Vertices[i - 1], Vertices[i]))
             return true;
     return false;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace wirewright {
 
@@ -36,6 +37,10 @@ public:
     int32_t GetVertexCount() const { return VertexCount; }
 
 private:
+    // Walks the chain from the goal entry to the start exit, then adds the leg to the start.
+    void DrawChain();
+    // Forgets every vertex and segment drawn.
+    void Restart();
     bool KeepDrawing(const TEdge* Current) const;
     bool Stalled(TPoint From, TPoint To) const;
     void FindFarthest(TPoint From, const TEdge*& Current, TPoint& To, TSide& Shape);
@@ -44,6 +49,9 @@ private:
     // A drawn leg passes through a point where wires of another net meet, or runs along a wire: drawn, the route
     // would join that net to its own.
     bool JoinsOtherNet() const;
+    // The leg P-Q passes a point where wires meet, or a wire's vertex, other than the route's start and goal, or runs
+    // along a wire.
+    bool LegJoinsNet(TPoint P, TPoint Q) const;
     void AddSegment(TPoint P, TPoint Q);
     void AddCheckedSegment(TPoint P, TPoint Q);
     void Append(TPoint P);
@@ -63,7 +71,8 @@ private:
     uint32_t StartTick;
     int32_t TimeOut;
     int32_t AvoidLevel;
-    TObstacleTree DrawnTree;
+    std::unique_ptr<TObstacleTree> DrawnTree;
+    bool KeepApart = false; // every L leg is also tested for joining another net
 };
 
 // The corner of the L from P to Q for the corner test's answer Shape; Dir, the last leg's direction, decides for

@@ -149,12 +149,6 @@ bool IsLineEnd(const TBoundingRect& R, TPoint P) {
     return R.Left == R.Right && (SamePoint(P, {R.Left, R.Top}) || SamePoint(P, {R.Left, R.Bottom}));
 }
 
-// P lies on the axis-parallel segment (or point) P1-P2, ends included.
-bool OnSegment(TPoint P, TPoint P1, TPoint P2) {
-    return MinCoord(P1.X, P2.X) <= P.X && P.X <= MaxCoord(P1.X, P2.X) && MinCoord(P1.Y, P2.Y) <= P.Y &&
-           P.Y <= MaxCoord(P1.Y, P2.Y);
-}
-
 // The segment P1-P2 and the line rectangle R lie on one line and share more than a point.
 bool RunsAlongLine(const TBoundingRect& R, TPoint P1, TPoint P2) {
     if (P1.Y == P2.Y && P1.X != P2.X && R.Top == R.Bottom && R.Left != R.Right && R.Top == P1.Y)
@@ -357,7 +351,7 @@ bool TObstacleTree::PathMeetsLines(TPoint P1, TPoint P2, TPoint T1, TPoint T2, i
 }
 
 bool TObstacleTree::SegmentJoinsNet(TPoint P1, TPoint P2, TPoint T1, TPoint T2) const {
-    const auto JoinsAt = [&](TPoint P) { return OnSegment(P, P1, P2) && !SamePoint(P, T1) && !SamePoint(P, T2); };
+    const auto JoinsAt = [&](TPoint P) { return PointOnSegment(P, P1, P2) && !SamePoint(P, T1) && !SamePoint(P, T2); };
     return Walk(
         Root, [&](const TBoundingRect& R) { return R.SegmentTouches(P1, P2); },
         [&](const TObstacle& Leaf) {
@@ -415,30 +409,6 @@ void TObstacleTree::FindNeighboursLeftRight(TPoint P, TBoundingRect& Window, TBo
 }
 
 // --- L-path tests ---------------------------------------------------------------------------------------------------
-
-namespace {
-
-// Combines the two L-paths from A to B: PathFree (Corner, Path index) says whether the path through Corner is free.
-template <typename FreeTest> TSide ClassifyPaths(TPoint A, TPoint B, FreeTest&& PathFree) {
-    const std::array<TPoint, 2> Corners{TPoint{A.X, B.Y}, TPoint{B.X, A.Y}};
-    std::array<TSide, 2> Arrival{};
-    std::array<bool, 2> Free{};
-    for (int Path = 0; Path < 2; ++Path) {
-        const TPoint K = Corners[Path];
-        // The side of B through which the path arrives.
-        Arrival[Path] = OppositeSide(SamePoint(K, B) ? DirectionTo(A, B) : DirectionTo(K, B));
-        Free[Path] = PathFree(K, Path);
-    }
-    if (Free[0] && Free[1])
-        return sdBoth;
-    if (Free[0])
-        return Arrival[0];
-    if (Free[1])
-        return Arrival[1];
-    return sdNone;
-}
-
-} // namespace
 
 TSide TObstacleTree::ClassifyCorner(TPoint A, TPoint B) const {
     return ClassifyPaths(A, B, [&](TPoint K, int) {

@@ -15,6 +15,7 @@
 #include "router/Obstacle.h"
 #include "router/Rectangle.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 
@@ -107,5 +108,26 @@ private:
 
     std::deque<TObstacle> Nodes; // every node; fixed addresses
 };
+
+// Combines the two L-paths from A to B, via K1 = (A.X, B.Y) and K2 = (B.X, A.Y), as the L-path tests answer:
+// PathFree (Corner, Path index 0 or 1) says whether the path through Corner is free.
+template <typename FreeTest> TSide ClassifyPaths(TPoint A, TPoint B, FreeTest&& PathFree) {
+    const std::array<TPoint, 2> Corners{TPoint{A.X, B.Y}, TPoint{B.X, A.Y}};
+    std::array<TSide, 2> Arrival{};
+    std::array<bool, 2> Free{};
+    for (int Path = 0; Path < 2; ++Path) {
+        const TPoint K = Corners[Path];
+        // The side of B through which the path arrives.
+        Arrival[Path] = OppositeSide(SamePoint(K, B) ? DirectionTo(A, B) : DirectionTo(K, B));
+        Free[Path] = PathFree(K, Path);
+    }
+    if (Free[0] && Free[1])
+        return sdBoth;
+    if (Free[0])
+        return Arrival[0];
+    if (Free[1])
+        return Arrival[1];
+    return sdNone;
+}
 
 } // namespace wirewright

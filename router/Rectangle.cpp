@@ -311,6 +311,11 @@ bool SamePoint(TPoint A, TPoint B) {
     return A.X == B.X && A.Y == B.Y;
 }
 
+bool PointOnSegment(TPoint P, TPoint A, TPoint B) {
+    return MinCoord(A.X, B.X) <= P.X && P.X <= MaxCoord(A.X, B.X) && MinCoord(A.Y, B.Y) <= P.Y &&
+           P.Y <= MaxCoord(A.Y, B.Y);
+}
+
 void OffsetPoint(TPoint& P, int32_t DX, int32_t DY) {
     P.X += DX;
     P.Y += DY;

@@ -155,6 +155,8 @@ bool SideMatchesOrientation(TSide O, TSide Side);
 // A becomes the upper end of a vertical segment and the left end of a horizontal one.
 void OrderSegmentEnds(TPoint& A, TPoint& B);
 bool SamePoint(TPoint A, TPoint B);
+// P lies on the axis-parallel segment (or point) A-B, ends included.
+bool PointOnSegment(TPoint P, TPoint A, TPoint B);
 void OffsetPoint(TPoint& P, int32_t DX, int32_t DY);
 // A quarter turn counter-clockwise about the origin: (X, Y) becomes (-Y, X).
 void RotatePoint90(TPoint& P);

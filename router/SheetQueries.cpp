@@ -7,20 +7,27 @@ namespace wirewright {
 
 namespace {
 
-// Visits the parts at P, read, until Visit answers false.
-template <typename Visitor> void ForEachPartAt(TPoint P, Visitor Visit) {
-    const TObjectKindSet Parts = KindSetOf(okPart);
+// Visits the handles of the current document's objects of Kind in the rectangle with corners A and B until Visit
+// answers false.
+template <typename Visitor> void ForEachObjectIn(TPoint A, TPoint B, uint8_t Kind, Visitor Visit) {
+    const TObjectKindSet Kinds = KindSetOf(Kind);
     const THostHandle Iterator =
-        SchAPI_CreateSpatialIterator(SchAPI_GetCurrentDocumentHandle(), P.X, P.Y, P.X, P.Y, &Parts);
+        SchAPI_CreateSpatialIterator(SchAPI_GetCurrentDocumentHandle(), A.X, A.Y, B.X, B.Y, &Kinds);
     int32_t Unused = 0;
     for (THostHandle Handle = SchAPI_GetFirstSpatialObject(Iterator, &Unused); Handle != 0;
-         Handle = SchAPI_GetNextSpatialObject(Iterator, &Unused)) {
+         Handle = SchAPI_GetNextSpatialObject(Iterator, &Unused))
+        if (!Visit(Handle))
+            break;
+    SchAPI_DestroySpatialIterator(Iterator);
+}
+
+// Visits the parts at P, read, until Visit answers false.
+template <typename Visitor> void ForEachPartAt(TPoint P, Visitor Visit) {
+    ForEachObjectIn(P, P, okPart, [&](THostHandle Handle) {
         TSchPart Part(Handle);
         Part.Query(qmRead);
-        if (!Visit(Part))
-            break;
-    }
-    SchAPI_DestroySpatialIterator(Iterator);
+        return Visit(Part);
+    });
 }
 
 // Visits the pins among the library items of the part's library component, in library coordinates, until Visit answers
@@ -132,6 +139,20 @@ bool IsOutermostPinEnd(TPoint P, TSide Side) {
 
 bool WireLeavesPinAt(const TObstacleTree& Tree, TPoint P, int32_t Margin) {
     return Tree.IsLineEndAt(P) && Tree.PointInPartBody(P, Margin) && Tree.LineAlongAt(PinOrientationAt(P), P);
+}
+
+bool WireVertexOn(TPoint P1, TPoint P2, TPoint T1, TPoint T2) {
+    bool Found = false;
+    ForEachObjectIn(P1, P2, okWire, [&](THostHandle Handle) {
+        TSchWire Wire(Handle);
+        Wire.Query(qmRead);
+        for (int32_t i = 0; i < Wire.VertexCount && !Found; ++i) {
+            const TPoint V = Wire.Vertices[static_cast<std::size_t>(i)];
+            Found = PointOnSegment(V, P1, P2) && !SamePoint(V, T1) && !SamePoint(V, T2);
+        }
+        return !Found;
+    });
+    return Found;
 }
 
 bool IsPinHidden(THostHandle Pin) {

@@ -28,6 +28,9 @@ TPoint PinHotSpot(TSchPart& Part, THostHandle PinItem);
 // A wire leaves the pin at P: a line obstacle ends at P, P lies in a part body, and a line obstacle through P runs in
 // the direction of the pin at P.
 bool WireLeavesPinAt(const TObstacleTree& Tree, TPoint P, int32_t Margin);
+// A vertex of a wire of the current document, other than T1 and T2, lies on the axis-parallel segment P1-P2. The
+// obstacle tree knows only where a wire's straight runs end; a vertex inside a run is found here.
+bool WireVertexOn(TPoint P1, TPoint P2, TPoint T1, TPoint T2);
 // The pin's hidden flag; true without a pin.
 bool IsPinHidden(THostHandle Pin);
 // The document's snap-to-grid option; true without a document.
