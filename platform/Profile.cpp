@@ -50,6 +50,12 @@ std::string ReadValue(std::string_view raw) {
     return std::string(value);
 }
 
+// The value as a line holds it so that ReadValue answers it again: one that reading would change (blanks around it,
+// or a pair of matching quotes around it) goes inside double quotes, which every profile reader removes.
+std::string StoredValue(const std::string& value) {
+    return ReadValue(value) == value ? value : '"' + value + '"';
+}
+
 bool HasLineBreak(std::string_view s) {
     return s.find_first_of("\r\n") != std::string_view::npos;
 }
@@ -116,7 +122,7 @@ bool ProfileFile::Write(const std::string& section, const std::string& key, cons
         section.find(']') != std::string::npos || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
         return false;
     }
-    std::string line = std::string(name) + "=" + value;
+    std::string line = std::string(name) + "=" + StoredValue(value);
     if (const auto existing = FindKey(section, key)) {
         Lines_[*existing] = std::move(line);
         return true;

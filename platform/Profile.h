@@ -29,8 +29,9 @@ public:
         return Value(section, key).value_or(defaultValue);
     }
 
-    // Sets Key in Section, adding the section and key when missing. False (nothing changed) for names or values the
-    // format cannot hold: an empty key, a key with '=', a section with ']', or any line break.
+    // Sets Key in Section, adding the section and key when missing; Value reads back as given (one that reading
+    // would trim or unquote is stored in double quotes). False (nothing changed) for names or values the format
+    // cannot hold: an empty key, a key with '=', a section with ']', or any line break.
     bool Write(const std::string& section, const std::string& key, const std::string& value);
 
     // Removes a key; nothing happens when it is missing.

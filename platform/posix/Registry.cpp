@@ -80,8 +80,7 @@ bool WriteEntry(const std::string& key, const std::string& name, const std::stri
         return false;
     }
     ProfileFile store(StorePath());
-    // Quoted, so that blanks at either end of a text survive the profile reader's trimming.
-    return store.Write(normal, name, '"' + entry + '"') && store.Save();
+    return store.Write(normal, name, entry) && store.Save();
 }
 
 } // namespace

@@ -100,6 +100,17 @@ TEST_F(RecentExpressionsTest, LivesWithTheServerModuleAndIsSavedWhenItGoes) {
     EXPECT_EQ(list->GetExpressionEntry(1)->Description, "two lines");
 }
 
+TEST_F(RecentExpressionsTest, QuotesAndBlanksAroundAnEntrySurviveSaving) {
+    StartModule();
+    GlobalRecentExpressions()->AddExpression("'R1'", "  padded  ");
+    GlobalRecentExpressions()->AddExpression("\"U1\" Or IsWire ", "");
+    EndModule();
+    StartModule();
+    const TRecentExpressionList& list = *GlobalRecentExpressions();
+    EXPECT_EQ(Expressions(list), (std::vector<std::string>{"'R1'", "\"U1\" Or IsWire "}));
+    EXPECT_EQ(list.GetExpressionEntry(1)->Description, "  padded  ");
+}
+
 TEST_F(RecentExpressionsTest, SavingReplacesTheWholeSectionAndKeepsTheRestOfTheFile) {
     UserData.Write("FilterTestRecentFilters.Txt", "[Other]\r\nKeep=1\r\n[Recent FilterTest Filter Expressions]\r\n"
                                                   "NewFileFormat=True\r\nRecentExpressionCount=3\r\n"

@@ -81,6 +81,27 @@ TEST(ProfileFile, KeepsTheLineEndsOfTheFileAndGivesNewFilesTheSystems) {
     EXPECT_EQ(folder.Read("new.ini"), "[Options]\r\nTimeOut=3000\r\n");
 }
 
+TEST(ProfileFile, AWrittenValueReadsBackAsGivenWhereReadingWouldTrimOrUnquoteIt) {
+    const struct {
+        const char* Value;
+        const char* Line;
+    } cases[] = {
+        {"plain", "k=plain"},
+        {"'R1'", "k=\"'R1'\""},
+        {"\"quoted\"", "k=\"\"quoted\"\""},
+        {"  blanks around ", "k=\"  blanks around \""},
+        {"'unmatched\"", "k='unmatched\""},
+        {"\"", "k=\""},
+        {"", "k="},
+    };
+    for (const auto& c : cases) {
+        ProfileFile file("unused.ini");
+        ASSERT_TRUE(file.Write("S", "k", c.Value));
+        EXPECT_EQ(file.Value("S", "k"), c.Value);
+        EXPECT_EQ(file.Text(), std::string("[S]\r\n") + c.Line + "\r\n") << c.Value;
+    }
+}
+
 TEST(ProfileFile, RefusesWhatTheFormatCannotHoldAndChangesNothing) {
     ProfileFile file("unused.ini");
     const struct {
