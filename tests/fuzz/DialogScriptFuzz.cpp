@@ -2,6 +2,7 @@
 // router's options dialog, a message box and an open dialog, where each action is done or refused with an
 // ActionError. Whatever was played, the options keep their ranges.
 #include "platform/Folders.h"
+#include "platform/Help.h"
 #include "platform/forms/Driver.h"
 #include "platform/forms/FileDialog.h"
 #include "platform/forms/MessageDialog.h"
@@ -49,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)userDataSet;
+    // Each input starts from the same state: no settings file, no help request recorded.
     std::filesystem::remove(fuzzsupport::Scratch().Path() / "Router.ini");
+    platform::ClearHelpRequests();
 
     std::unique_ptr<forms::ScriptedDriver> driver;
     try {

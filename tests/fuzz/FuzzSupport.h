@@ -19,7 +19,7 @@ inline std::string InputText(const std::uint8_t* data, std::size_t size) {
 // A folder of this process's own (so parallel runs never share files), removed when the process ends.
 class ScratchFolder {
 public:
-    ScratchFolder() : Path_(std::filesystem::temp_directory_path() / ("tessellon-fuzz-" + std::to_string(::getpid()))) {
+    ScratchFolder() : Path_(Base() / ("tessellon-fuzz-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(Path_);
         std::filesystem::create_directories(Path_);
     }
@@ -40,6 +40,13 @@ public:
     }
 
 private:
+    // Memory-backed where the system has it: a file written per input costs milliseconds on a disk.
+    static std::filesystem::path Base() {
+        const std::filesystem::path memory = "/dev/shm";
+        std::error_code error;
+        return std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+    }
+
     std::filesystem::path Path_;
 };
 
