@@ -1,6 +1,8 @@
 #include "hostsim/plexa/JsonFile.h"
 
 #include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -25,6 +27,29 @@ std::pair<size_t, size_t> lineAndColumn(const std::string& text, size_t offset) 
         }
     }
     return {line, column};
+}
+
+// The offset of the first number that overflows a double (the one the parser stopped at), skipping strings.
+size_t overflowingNumberOffset(const std::string& text) {
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const size_t end = text.find_first_not_of("+-.0123456789eE", i);
+            const std::string number = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
+            if (!std::isfinite(std::strtod(number.c_str(), nullptr)))
+                return i;
+            i = end == std::string::npos ? text.size() : end - 1;
+        }
+    }
+    return 0;
 }
 
 // nlohmann's message without its "[json.exception...] " prefix and its own position.
@@ -79,6 +104,11 @@ Json readJsonFile(const std::filesystem::path& file) {
         const auto [line, column] = lineAndColumn(text, error.byte ? error.byte - 1 : 0);
         throw SheetError(file.string() + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
                          ": " + parseReason(error.what()));
+    } catch (const Json::out_of_range&) {
+        // A number beyond the range of a double ("1e999"): nlohmann says neither where nor in a parse error.
+        const auto [line, column] = lineAndColumn(text, overflowingNumberOffset(text));
+        throw SheetError(file.string() + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
+                         ": a number is out of range");
     }
 }
 

@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(hostkit::GetParameterValue(text.c_str(), name, kitValue) || text.size() > hostkit::ParameterTextLimit,
                 "the kit finds every entry it parsed");
         const std::optional<std::string> hostValue = host.find(name);
-        Require(hostValue.has_value(), "the host finds every name the kit found");
+        // The kit keeps the first 255 characters of a name, the host the whole name.
+        Require(hostValue.has_value() || !nothingCut, "the host finds every name the kit found");
         Require(!nothingCut || *hostValue == kitValue, "both readers answer the same value");
         ReadTyped(host, name);
     }

@@ -1,5 +1,6 @@
 // Profile (INI) files. Any file loads; every key it lists has a value; a written value (here the input's first line)
 // reads back as written, a write changes no other key, and what is saved reads back as it was in memory.
+#include "platform/AsciiText.h"
 #include "platform/Profile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -24,6 +25,14 @@ Values AllValues(const platform::ProfileFile& file) {
     return values;
 }
 
+// Values without Key of Section (names ignore case).
+Values WithoutKey(Values values, const std::string& section, const std::string& key) {
+    std::erase_if(values, [&](const auto& entry) {
+        return entry.first.first == section && platform::EqualIgnoringAsciiCase(entry.first.second, key);
+    });
+    return values;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,11 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string newValue = text.substr(0, text.find_first_of("\r\n"));
     Require(file.Write(section, NewKey, newValue), "a value of one line can be written");
     Require(file.Value(section, NewKey) == newValue, "the written value reads back as written");
-    Values after = AllValues(file);
-    after.erase(std::make_pair(section, std::string(NewKey)));
-    Values expected = before;
-    expected.erase(std::make_pair(section, std::string(NewKey)));
-    Require(after == expected, "a write keeps every other value");
+    Require(WithoutKey(AllValues(file), section, NewKey) == WithoutKey(before, section, NewKey),
+            "a write keeps every other value");
 
     Require(file.Save(), "the file can be saved");
     const platform::ProfileFile saved(path);

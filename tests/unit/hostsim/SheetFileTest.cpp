@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Malformed{"{\n  \"objects\": [\n    {\"kind\": \"wire\",, }\n  ]\n}", "line 3, column 21", "syntax error"},
         Malformed{"", "line 1, column 1", "unexpected end of input"}, Malformed{"[]", ": /:", "expected an object"},
+        Malformed{"{\"options\": {\"title\": \"1e999\",\n \"gridSize\": 1e999}, \"objects\": []}", "line 2, column 14",
+                  "a number is out of range"},
         Malformed{"{\"options\": {}}", ": /:", "needs an \"objects\" list"},
         Malformed{"{\"objects\": [{\"kind\": \"wire\"}, {\"kind\": \"gizmo\"}]}", "/objects/1/kind", "\"gizmo\""},
         Malformed{"{\"objects\": [{\"location\": [0, 0]}]}", "/objects/0", "has no \"kind\""},
