@@ -1,7 +1,6 @@
 // Dialog scripts. Any script either reads or is refused with a ScriptError; one that reads is played on the
 // router's options dialog, a message box and an open dialog, where each action is done or refused with an
 // ActionError. Whatever was played, the options keep their ranges.
-#include "platform/Folders.h"
 #include "platform/Help.h"
 #include "platform/forms/Driver.h"
 #include "platform/forms/FileDialog.h"
@@ -45,13 +44,9 @@ void Play() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool userDataSet = [] {
-        platform::SetUserDataFolderOverride(fuzzsupport::Scratch().Path().string());
-        return true;
-    }();
-    (void)userDataSet;
+    fuzzsupport::KeepUserDataInScratch();
     // Each input starts from the same state: no settings file, no help request recorded.
-    std::filesystem::remove(fuzzsupport::Scratch().Path() / "Router.ini");
+    std::filesystem::remove(fuzzsupport::Scratch().File("Router.ini"));
     platform::ClearHelpRequests();
 
     std::unique_ptr<forms::ScriptedDriver> driver;

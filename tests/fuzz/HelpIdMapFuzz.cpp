@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = fuzzsupport::InputText(data, size);
-    const std::string path = fuzzsupport::Scratch().Write("Fuzz.id", text).string();
+    const std::string path = fuzzsupport::Scratch().Write("Fuzz.id", text);
     hostkit::THelpIdList ids;
     std::vector<std::string> topics;
     hostkit::LoadHelpIdMap(path, ids, topics);

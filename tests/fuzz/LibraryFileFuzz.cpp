@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const hostsim::SheetError&) {
         return 0; // refused with a message naming the file, the place and the fault
     }
-    const fs::path saved = fuzzsupport::Scratch().Path() / "Saved.lib";
+    const fs::path saved = fuzzsupport::Scratch().File("Saved.lib");
     const std::string text = WrittenText(library, saved);
     const std::string again = WrittenText(hostsim::readLibraryFile(saved), saved);
     fuzzsupport::Require(again == text, "a written library reads back without loss");

@@ -37,7 +37,7 @@ Values WithoutKey(Values values, const std::string& section, const std::string& 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = fuzzsupport::InputText(data, size);
-    const std::string path = fuzzsupport::Scratch().Write("Fuzz.ini", text).string();
+    const std::string path = fuzzsupport::Scratch().Write("Fuzz.ini", text);
     platform::ProfileFile file(path);
     const Values before = AllValues(file);
 

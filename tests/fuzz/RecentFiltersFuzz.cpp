@@ -1,7 +1,6 @@
 // The recent-filters file, in the new format or the old. Any file loads into a list that keeps its limits: "(All)"
 // first, at most MaxEntries entries, no empty expression; a saved list loads back as it was saved.
 #include "hostkit/Rt_RecentExpressions.h"
-#include "platform/Folders.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -31,11 +30,7 @@ std::vector<Entry> LoadAndSave() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool userDataSet = [] {
-        platform::SetUserDataFolderOverride(fuzzsupport::Scratch().Path().string());
-        return true;
-    }();
-    (void)userDataSet;
+    fuzzsupport::KeepUserDataInScratch();
     // The list of a test without a server module, whose server name is empty.
     fuzzsupport::Scratch().Write("RecentFilters.Txt", fuzzsupport::InputText(data, size));
     LoadAndSave();

@@ -10,9 +10,10 @@ namespace tessellon::testing {
 
 class ScratchFolder {
 public:
-    ScratchFolder() {
+    // In Base, the system's temporary folder unless named.
+    explicit ScratchFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
         std::random_device random;
-        Path_ = std::filesystem::temp_directory_path() / ("tessellon-test-" + std::to_string(random()));
+        Path_ = base / ("tessellon-test-" + std::to_string(random()));
         std::filesystem::create_directories(Path_);
     }
     ~ScratchFolder() {
