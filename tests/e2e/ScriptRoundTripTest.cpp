@@ -4,12 +4,11 @@
 // random sheets of every kind with hostile texts, from fixed seeds.
 //
 // What does not come back, by design of the capture's scripts: the fields no placement statement carries (a
-// label's font, an image's area colour, a junction's further byte, owner ids and tags, a part's unique id, extra
-// texts and component record;
-// the placed part takes these from its library or the server's defaults); the selection (every object is placed
-// unselected); a line (kind 13), which the capture writes as a two-vertex polyline; a part type with "=" that is no
-// variable, of which only the part before "=" is written; and the kinds the capture skips (texts, error markers,
-// symbols, pins on their own).
+// label's font, an image's area colour, a junction's further byte, owner ids and tags; a part's unique id, extra
+// texts and component record, which the placed part takes from its library or the server's defaults); the
+// selection (every object is placed unselected); a line (kind 13), which the capture writes as a two-vertex
+// polyline; a part type with "=" that is no variable, of which only the part before "=" is written; and the kinds
+// the capture skips (texts, error markers, symbols).
 #include "HostProgram.h"
 
 #include "hostsim/plexa/DocumentStore.h"
