@@ -294,7 +294,7 @@ unsigned TServerDialog::ThemeBorderIcons() const {
 
 void TServerDialog::CreateParams(platform::forms::WindowParams& params) const {
     TFormWithHelp::CreateParams(params);
-    params.ExStyle |= platform::forms::WS_EX_CONTEXTHELP;
+    params.ExStyle |= platform::forms::ExStyleContextHelp;
     params.WndParent = GetHostWindowHandle();
 }
 

@@ -96,8 +96,8 @@ TOptionsForm::TOptionsForm(TRouteOptions& OptionsRef)
 
 void TOptionsForm::CreateParams(forms::WindowParams& Params) const {
     TServerDialog::CreateParams(Params);
-    Params.Style = forms::WS_POPUP | forms::WS_CAPTION | forms::WS_SYSMENU | forms::DS_MODALFRAME;
-    Params.ExStyle |= forms::WS_EX_DLGMODALFRAME;
+    Params.Style = forms::StylePopup | forms::StyleCaption | forms::StyleSystemMenu | forms::StyleModalFrame;
+    Params.ExStyle |= forms::ExStyleModalFrame;
     if (const platform::WindowHandle HostWindow = platform::FindTopLevelWindow(HostMainWindowClass))
         Params.WndParent = HostWindow;
 }

@@ -144,72 +144,110 @@ std::optional<Action> ParseAction(std::string_view line) {
     return action;
 }
 
-void ApplyToForm(Form& form, const Action& action) {
+FormAction ResolveForForm(Form& form, const Action& action) {
+    FormAction resolved;
+    resolved.Kind = action.Kind;
     switch (action.Kind) {
-    case Action::Verb::Set: {
-        auto& edit = static_cast<Edit&>(Target(form, action, {ControlKind::Edit}));
-        Focus(form, edit);
-        edit.SetText(action.Argument);
-        return;
-    }
-    case Action::Verb::Click: {
-        Control& control = Target(form, action, {ControlKind::Button, ControlKind::CheckBox, ControlKind::RadioButton});
-        Focus(form, control);
-        control.Click();
-        return;
-    }
-    case Action::Verb::Check: {
-        Control& control = Target(form, action, {ControlKind::CheckBox, ControlKind::RadioButton});
-        const bool on = SameName(action.Argument, "on");
-        if (control.Kind() == ControlKind::RadioButton && !on)
-            Fail(action, "the " + Describe(control) + " can only be checked on (check another one of its group)");
-        Focus(form, control);
-        static_cast<CheckableControl&>(control).SetChecked(on);
-        return;
-    }
+    case Action::Verb::Set:
+        resolved.Target = &Target(form, action, {ControlKind::Edit});
+        resolved.Text = action.Argument;
+        break;
+    case Action::Verb::Click:
+        resolved.Target = &Target(form, action, {ControlKind::Button, ControlKind::CheckBox, ControlKind::RadioButton});
+        break;
+    case Action::Verb::Check:
+        resolved.Target = &Target(form, action, {ControlKind::CheckBox, ControlKind::RadioButton});
+        resolved.On = SameName(action.Argument, "on");
+        if (resolved.Target->Kind() == ControlKind::RadioButton && !resolved.On)
+            Fail(action,
+                 "the " + Describe(*resolved.Target) + " can only be checked on (check another one of its group)");
+        break;
     case Action::Verb::Track: {
         auto& bar = static_cast<TrackBar&>(Target(form, action, {ControlKind::TrackBar}));
-        const int position = *ReadInteger(action.Argument);
-        if (position < bar.Min() || position > bar.Max())
+        resolved.Target = &bar;
+        resolved.Position = *ReadInteger(action.Argument);
+        if (resolved.Position < bar.Min() || resolved.Position > bar.Max())
             Fail(action, "the " + Describe(bar) + " goes from " + std::to_string(bar.Min()) + " to " +
                              std::to_string(bar.Max()));
-        Focus(form, bar);
-        bar.SetPosition(position);
-        return;
+        break;
     }
     case Action::Verb::Key:
-        form.PressKey(*KeyNamed(action.Target));
-        return;
-    case Action::Verb::Answer: {
+        resolved.Pressed = *KeyNamed(action.Target);
+        break;
+    case Action::Verb::Answer:
         if (!form.IsMessageForm())
             Fail(action, "form \"" + form.Name() + "\" is not a message box");
-        Control& button = Target(form, action, {ControlKind::Button});
-        button.Click();
-        return;
-    }
-    case Action::Verb::Help: {
-        Control* control = form.Find(action.Target);
-        if (!control)
+        resolved.Target = &Target(form, action, {ControlKind::Button});
+        break;
+    case Action::Verb::Help:
+        resolved.Target = form.Find(action.Target);
+        if (!resolved.Target)
             Fail(action, "form \"" + form.Name() + "\" has no control \"" + action.Target + "\"");
-        if (!control->Reachable())
-            Fail(action, "the " + Describe(*control) + " is not visible");
-        const platform::Rect r = control->ScreenRect();
-        form.HelpRequest({HelpInfo::Window, control, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}});
+        if (!resolved.Target->Reachable())
+            Fail(action, "the " + Describe(*resolved.Target) + " is not visible");
+        break;
+    case Action::Verb::Choose:
+        Fail(action, "form \"" + form.Name() + "\" is not a file dialog");
+    case Action::Verb::Close:
+        break;
+    }
+    return resolved;
+}
+
+void ApplyToForm(Form& form, const Action& action) {
+    const FormAction act = ResolveForForm(form, action);
+    switch (act.Kind) {
+    case Action::Verb::Set:
+        Focus(form, *act.Target);
+        static_cast<Edit&>(*act.Target).SetText(act.Text);
+        return;
+    case Action::Verb::Click:
+        Focus(form, *act.Target);
+        act.Target->Click();
+        return;
+    case Action::Verb::Check:
+        Focus(form, *act.Target);
+        static_cast<CheckableControl&>(*act.Target).SetChecked(act.On);
+        return;
+    case Action::Verb::Track:
+        Focus(form, *act.Target);
+        static_cast<TrackBar&>(*act.Target).SetPosition(act.Position);
+        return;
+    case Action::Verb::Key:
+        form.PressKey(act.Pressed);
+        return;
+    case Action::Verb::Answer:
+        act.Target->Click();
+        return;
+    case Action::Verb::Help: {
+        const platform::Rect r = act.Target->ScreenRect();
+        form.HelpRequest({HelpInfo::Window, act.Target, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}});
         return;
     }
     case Action::Verb::Choose:
-        Fail(action, "form \"" + form.Name() + "\" is not a file dialog");
+        return; // refused by ResolveForForm
     case Action::Verb::Close:
         form.Close();
         return;
     }
 }
 
+std::string DescribeWaiting(const Form& form) {
+    return "form \"" + form.Name() + "\" (" + form.Caption() + ")";
+}
+
+std::string DescribeWaiting(const FileDialog& dialog) {
+    return "the file dialog \"" + dialog.Name() + "\"";
+}
+
+bool CancelsFileDialog(const Action& action) {
+    return action.Kind == Action::Verb::Close ||
+           (action.Kind == Action::Verb::Key && SameName(action.Target, "Escape")) ||
+           (action.Kind == Action::Verb::Answer && SameName(action.Target, "Cancel"));
+}
+
 std::optional<std::string> ApplyToFileDialog(const FileDialog& dialog, const Action& action) {
-    const bool cancels = action.Kind == Action::Verb::Close ||
-                         (action.Kind == Action::Verb::Key && SameName(action.Target, "Escape")) ||
-                         (action.Kind == Action::Verb::Answer && SameName(action.Target, "Cancel"));
-    if (cancels)
+    if (CancelsFileDialog(action))
         return std::nullopt;
     if (action.Kind != Action::Verb::Choose)
         Fail(action,

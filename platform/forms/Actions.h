@@ -13,6 +13,8 @@
 // takes effect, as with a mouse.
 #pragma once
 
+#include "platform/forms/Form.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,7 +22,6 @@
 
 namespace platform::forms {
 
-class Form;
 class FileDialog;
 
 // An action that cannot be read or does not fit what is showing; the text names the action and the control.
@@ -40,9 +41,29 @@ struct Action {
 // Reads one line; nullopt for a blank line or a comment. ActionError for an unknown verb or missing operands.
 std::optional<Action> ParseAction(std::string_view line);
 
-// Does Action to Form, which is showing. ActionError when the form has no such control or the control cannot
-// take the action.
+// An action checked against a showing form, with its operands read.
+struct FormAction {
+    Action::Verb Kind = Action::Verb::Close;
+    Control* Target = nullptr; // the control named (set, click, check, track, answer, help)
+    std::string Text;          // set
+    bool On = false;           // check
+    int Position = 0;          // track
+    Key Pressed = Key::Enter;  // key
+};
+
+// Checks Action against Form, which is showing: ActionError when the form has no such control, the control is of
+// a kind that cannot take the action, cannot be reached or used by the user, or the operand does not fit it.
+FormAction ResolveForForm(Form& form, const Action& action);
+
+// Does Action to Form, which is showing, on the forms model. ActionError as ResolveForForm.
 void ApplyToForm(Form& form, const Action& action);
+
+// What a driver names when a dialog waits for an action that never comes: form "Name" (Caption).
+std::string DescribeWaiting(const Form& form);
+std::string DescribeWaiting(const FileDialog& dialog);
+
+// True for the actions that cancel a file dialog: close, key Escape, answer Cancel.
+bool CancelsFileDialog(const Action& action);
 
 // Does Action to a file dialog: the file chosen, or nullopt when the action cancels the dialog (close, key Escape,
 // answer Cancel). ActionError for any other action and for a name the dialog refuses.

@@ -8,6 +8,11 @@ namespace platform::forms {
 
 Panel::Panel(std::string name) : Control(ControlKind::Panel, std::move(name)) {}
 
+void Panel::SetBevelOuter(Bevel bevel) {
+    bevelOuter_ = bevel;
+    Changed(ControlChange::Look);
+}
+
 GroupBox::GroupBox(std::string name) : Control(ControlKind::GroupBox, std::move(name)) {}
 
 NotebookPage::NotebookPage(std::string name) : Control(ControlKind::NotebookPage, std::move(name)) {}
@@ -26,7 +31,10 @@ NotebookPage& Notebook::Page(int index) const {
 
 void Notebook::SetPageIndex(int index) {
     Page(index);
+    if (index == pageIndex_)
+        return;
     pageIndex_ = index;
+    Changed(ControlChange::Page);
 }
 
 std::string_view Notebook::ActivePage() const {
@@ -36,7 +44,7 @@ std::string_view Notebook::ActivePage() const {
 void Notebook::SetActivePage(std::string_view name) {
     for (int i = 0; i < PageCount(); ++i) {
         if (SameName(Page(i).Name(), name)) {
-            pageIndex_ = i;
+            SetPageIndex(i);
             return;
         }
     }
@@ -83,7 +91,10 @@ TabSheet& PageControl::Sheet(int index) const {
 void PageControl::SetActivePage(TabSheet& sheet) {
     if (sheet.Parent() != this)
         throw std::logic_error("tab sheet \"" + sheet.Name() + "\" is not on page control \"" + Name() + "\"");
+    if (&sheet == active_)
+        return;
     active_ = &sheet;
+    Changed(ControlChange::Page);
 }
 
 void PageControl::SetBounds(int left, int top, int width, int height) {

@@ -12,7 +12,7 @@ public:
     enum class Bevel { None, Raised, Lowered };
     explicit Panel(std::string name);
     Bevel BevelOuter() const { return bevelOuter_; }
-    void SetBevelOuter(Bevel bevel) { bevelOuter_ = bevel; }
+    void SetBevelOuter(Bevel bevel);
 
 private:
     Bevel bevelOuter_ = Bevel::Raised;
@@ -46,8 +46,9 @@ public:
     void SetActivePage(std::string_view name);
     void SetBounds(int left, int top, int width, int height) override;
 
-protected:
     bool ShowsChild(const Control& child) const override;
+
+protected:
     void CheckChild(const Control& child) const override;
     void ChildAdded(Control& child) override;
 
@@ -74,8 +75,9 @@ public:
     void SetActivePage(TabSheet& sheet);
     void SetBounds(int left, int top, int width, int height) override;
 
-protected:
     bool ShowsChild(const Control& child) const override { return &child == active_; }
+
+protected:
     void CheckChild(const Control& child) const override;
     void ChildAdded(Control& child) override;
 

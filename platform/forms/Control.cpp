@@ -64,6 +64,12 @@ void Control::Insert(std::unique_ptr<Control> child) {
     added.TextChanged();
     if (Form* form = ParentForm(); form && form->IsLoaded())
         form->ControlInserted(added);
+    added.Changed(ControlChange::Added);
+}
+
+void Control::Changed(ControlChange change) {
+    if (Form* form = ParentForm())
+        form->NotifyObserver(*this, change);
 }
 
 Control* Control::Find(std::string_view name) const {
@@ -80,6 +86,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
+    Changed(ControlChange::Bounds);
 }
 
 platform::Rect Control::ScreenRect() const {
@@ -96,6 +103,7 @@ platform::Rect Control::ScreenRect() const {
 void Control::SetCaption(std::string caption) {
     caption_ = std::move(caption);
     TextChanged();
+    Changed(ControlChange::Caption);
 }
 
 const Font& Control::GetFont() const {
@@ -110,6 +118,7 @@ void Control::SetFont(const Font& font) {
 
 void Control::FontChanged() {
     TextChanged();
+    Changed(ControlChange::Font);
     for (const auto& child : children_)
         if (child->parentFont_)
             child->FontChanged();
@@ -120,6 +129,25 @@ void Control::SetParentFont(bool parentFont) {
         font_ = GetFont();
     parentFont_ = parentFont;
     FontChanged();
+}
+
+void Control::SetBackground(ControlColor color) {
+    background_ = color;
+    Changed(ControlChange::Look);
+}
+
+void Control::SetVisible(bool visible) {
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    Changed(ControlChange::Visible);
+}
+
+void Control::SetEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    Changed(ControlChange::Enabled);
 }
 
 bool Control::Reachable() const {

@@ -4,6 +4,7 @@
 
 #include "platform/Window.h"
 #include "platform/forms/Font.h"
+#include "platform/forms/FormObserver.h"
 
 #include <functional>
 #include <memory>
@@ -95,12 +96,12 @@ public:
     void SetParentFont(bool parentFont);
 
     ControlColor Background() const { return background_; }
-    void SetBackground(ControlColor color) { background_ = color; }
+    void SetBackground(ControlColor color);
 
     bool Visible() const { return visible_; }
-    void SetVisible(bool visible) { visible_ = visible; }
+    void SetVisible(bool visible);
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
     // Visible on its form: this control and every parent up to the form visible, and on the shown page of every
     // notebook and page control on the way.
     bool Reachable() const;
@@ -128,9 +129,13 @@ public:
     // What a user's click does to this kind of control; the base fires OnClick.
     virtual void Click();
 
-protected:
     // False for a child that its container does not show now (a notebook's other pages).
     virtual bool ShowsChild(const Control&) const { return true; }
+
+protected:
+    friend class Form; // announces the focus moving to a control
+    // Tells the observer of the form (FormObserver.h), if any, that this control changed.
+    void Changed(ControlChange change);
     // Refuses (throws for) a child this kind cannot hold, before it is added.
     virtual void CheckChild(const Control&) const {}
     // A child was added (the child is already in Controls()).

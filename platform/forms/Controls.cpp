@@ -12,6 +12,7 @@ Label::Label(std::string name) : Control(ControlKind::Label, std::move(name)) {}
 void Label::SetWordWrap(bool wordWrap) {
     wordWrap_ = wordWrap;
     TextChanged();
+    Changed(ControlChange::Look);
 }
 
 void Label::SetAutoSize(bool autoSize) {
@@ -38,10 +39,21 @@ void Edit::SetText(std::string text) {
     if (text == text_)
         return;
     text_ = std::move(text);
+    Changed(ControlChange::Text);
     Fire(OnChange);
 }
 
+void Edit::SetFrameColor(ControlColor color) {
+    frameColor_ = color;
+    Changed(ControlChange::Look);
+}
+
 Button::Button(std::string name) : Control(ControlKind::Button, std::move(name)) {}
+
+void Button::SetDefault(bool isDefault) {
+    default_ = isDefault;
+    Changed(ControlChange::Look);
+}
 
 void Button::Click() {
     if (Form* form = ParentForm())
@@ -78,13 +90,29 @@ void RadioButton::Click() {
 
 Image::Image(std::string name) : Control(ControlKind::Image, std::move(name)) {}
 
+void Image::SetPicture(platform::Bitmap picture) {
+    picture_ = std::move(picture);
+    Changed(ControlChange::Look);
+}
+
 Bevel::Bevel(std::string name) : Control(ControlKind::Bevel, std::move(name)) {}
+
+void Bevel::SetShape(Shape shape) {
+    shape_ = shape;
+    Changed(ControlChange::Look);
+}
+
+void Bevel::SetStyle(Style style) {
+    style_ = style;
+    Changed(ControlChange::Look);
+}
 
 TrackBar::TrackBar(std::string name) : Control(ControlKind::TrackBar, std::move(name)) {}
 
 void TrackBar::SetRange(int min, int max) {
     min_ = min;
     max_ = std::max(min, max);
+    Changed(ControlChange::Position);
     SetPosition(position_);
 }
 
@@ -93,7 +121,13 @@ void TrackBar::SetPosition(int position) {
     if (position == position_)
         return;
     position_ = position;
+    Changed(ControlChange::Position);
     Fire(OnChange);
+}
+
+void TrackBar::SetFrequency(int frequency) {
+    frequency_ = frequency;
+    Changed(ControlChange::Look);
 }
 
 } // namespace platform::forms

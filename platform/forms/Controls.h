@@ -35,7 +35,7 @@ public:
     void SetText(std::string text);
     // The colour of the box's frame.
     ControlColor FrameColor() const { return frameColor_; }
-    void SetFrameColor(ControlColor color) { frameColor_ = color; }
+    void SetFrameColor(ControlColor color);
     bool Focusable() const override { return true; }
 
     Event OnChange;
@@ -53,7 +53,7 @@ public:
     int GetModalResult() const { return modalResult_; }
     void SetModalResult(int result) { modalResult_ = result; }
     bool Default() const { return default_; }
-    void SetDefault(bool isDefault) { default_ = isDefault; }
+    void SetDefault(bool isDefault);
     bool Cancel() const { return cancel_; }
     void SetCancel(bool isCancel) { cancel_ = isCancel; }
     bool Focusable() const override { return true; }
@@ -76,9 +76,11 @@ protected:
     using Control::Control;
     // Sets the state; true when it changed.
     bool ChangeState(bool checked) {
-        const bool changed = checked != checked_;
+        if (checked == checked_)
+            return false;
         checked_ = checked;
-        return changed;
+        Changed(ControlChange::Checked);
+        return true;
     }
 
 private:
@@ -108,7 +110,7 @@ public:
     explicit Image(std::string name);
     const platform::Bitmap& Picture() const { return picture_; }
     platform::Bitmap& Picture() { return picture_; }
-    void SetPicture(platform::Bitmap picture) { picture_ = std::move(picture); }
+    void SetPicture(platform::Bitmap picture);
 
 private:
     platform::Bitmap picture_;
@@ -121,9 +123,9 @@ public:
     enum class Style { Lowered, Raised };
     explicit Bevel(std::string name);
     Shape GetShape() const { return shape_; }
-    void SetShape(Shape shape) { shape_ = shape; }
+    void SetShape(Shape shape);
     Style GetStyle() const { return style_; }
-    void SetStyle(Style style) { style_ = style; }
+    void SetStyle(Style style);
 
 private:
     Shape shape_ = Shape::Box;
@@ -143,7 +145,7 @@ public:
     // Kept inside the range.
     void SetPosition(int position);
     int Frequency() const { return frequency_; }
-    void SetFrequency(int frequency) { frequency_ = frequency; }
+    void SetFrequency(int frequency);
     bool Focusable() const override { return true; }
 
     Event OnChange;

@@ -1,10 +1,10 @@
 #include "platform/forms/Driver.h"
 
 #include "platform/Environment.h"
-#include "platform/forms/ConsoleDriver.h"
+#include "platform/forms/Names.h"
 #include "platform/forms/ScriptedDriver.h"
+#include "platform/forms/SystemDriver.h"
 
-#include <iostream>
 #include <utility>
 
 namespace platform::forms {
@@ -17,9 +17,11 @@ std::unique_ptr<Driver>& Installed() {
 }
 
 std::unique_ptr<Driver> DefaultDriver() {
-    if (auto script = platform::ReadEnvironmentVariable(DialogScriptVariable))
+    const auto script = platform::ReadEnvironmentVariable(DialogScriptVariable);
+    const auto play = platform::ReadEnvironmentVariable(DialogPlayVariable);
+    if (script && !(play && SameName(*play, PlayOnWindows)))
         return std::make_unique<ScriptedDriver>(ScriptedDriver::FromFile(*script));
-    return std::make_unique<ConsoleDriver>(std::cin, std::cout);
+    return MakeSystemDriver(script ? std::optional(ActionScript::FromFile(*script)) : std::nullopt);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // The driver plays the user's part whenever a form is shown modally or a file dialog runs. Tests and the host
-// program install one; without one, the library takes the scripted driver on the file named by the environment
-// variable TESSELLON_DIALOG_SCRIPT when it is set, and the console driver on the standard streams otherwise.
+// program install one; without one, the library makes the default driver from the environment:
+// - TESSELLON_DIALOG_SCRIPT names a dialog script: the scripted driver plays it on the forms model, or, with
+//   TESSELLON_DIALOG_PLAY=windows on Windows, the Windows driver plays it on the real windows;
+// - without a script: the Windows driver on Windows (the user works the real windows), the console driver on the
+//   standard streams elsewhere.
+// On Windows, TESSELLON_DIALOG_PICTURES names a folder that receives a picture of every dialog as shown.
 #pragma once
 
 #include <memory>
@@ -21,8 +25,12 @@ public:
     virtual std::optional<std::string> RunFileDialog(const FileDialog& dialog) = 0;
 };
 
-// The environment variable naming the action script of the default driver.
+// The environment variables of the default driver: the action script, where to play it, where pictures go.
 constexpr const char* DialogScriptVariable = "TESSELLON_DIALOG_SCRIPT";
+constexpr const char* DialogPlayVariable = "TESSELLON_DIALOG_PLAY";
+constexpr const char* DialogPicturesVariable = "TESSELLON_DIALOG_PICTURES";
+// The value of DialogPlayVariable that plays the script on real windows; any other value plays it on the model.
+constexpr const char* PlayOnWindows = "windows";
 
 // The driver in use; the default one is made on first use.
 Driver& CurrentDriver();

@@ -31,6 +31,8 @@ public:
     std::string DefaultExt;
     // The file proposed when the dialog opens and, after Execute answered true, the file chosen.
     std::string FileName;
+    // The folder the dialog opens in; empty: the folder of FileName, else the current folder.
+    std::string InitialDir;
     std::string Title;
     unsigned Options = ofHideReadOnly;
 

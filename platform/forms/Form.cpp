@@ -5,9 +5,12 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Driver.h"
+#include "platform/forms/Names.h"
+#include "platform/forms/TextLayout.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace platform::forms {
 
@@ -35,16 +38,29 @@ Frame FrameOf(BorderStyle style) {
     return {};
 }
 
-void CollectTabStops(const Control& parent, std::vector<Control*>& out) {
+// The usable controls under Parent that Wanted picks, in tab order.
+template <typename Predicate>
+void CollectInTabOrder(const Control& parent, Predicate wanted, std::vector<Control*>& out) {
     std::vector<Control*> children;
     for (const auto& child : parent.Controls())
         children.push_back(child.get());
     std::stable_sort(children.begin(), children.end(),
                      [](const Control* a, const Control* b) { return a->TabOrder() < b->TabOrder(); });
     for (Control* child : children) {
-        if (child->Focusable() && child->TabStop() && child->Usable())
+        if (child->Usable() && wanted(*child))
             out.push_back(child);
-        CollectTabStops(*child, out);
+        CollectInTabOrder(*child, wanted, out);
+    }
+}
+
+bool HasAccelerator(const Control& control) {
+    switch (control.Kind()) {
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        return AcceleratorKey(control.Caption()) != 0;
+    default:
+        return false;
     }
 }
 
@@ -99,6 +115,21 @@ void Form::SetBorderStyle(BorderStyle style) {
     const int width = ClientWidth(), height = ClientHeight();
     borderStyle_ = style;
     SetClientSize(width, height);
+    Changed(ControlChange::Look);
+}
+
+void Form::SetBorderIcons(unsigned icons) {
+    borderIcons_ = icons;
+    Changed(ControlChange::Look);
+}
+
+FormObserver* Form::SetObserver(FormObserver* observer) {
+    return std::exchange(observer_, observer);
+}
+
+void Form::NotifyObserver(Control& control, ControlChange change) {
+    if (observer_)
+        observer_->ControlChanged(control, change);
 }
 
 WindowParams Form::Params() const {
@@ -108,19 +139,19 @@ WindowParams Form::Params() const {
 }
 
 void Form::CreateParams(WindowParams& params) const {
-    params.Style = WS_POPUP;
+    params.Style = StylePopup;
     if (borderStyle_ != BorderStyle::None)
-        params.Style |= WS_CAPTION;
+        params.Style |= StyleCaption;
     if (borderIcons_ & biSystemMenu)
-        params.Style |= WS_SYSMENU;
+        params.Style |= StyleSystemMenu;
     if (borderStyle_ == BorderStyle::Sizeable || borderStyle_ == BorderStyle::SizeToolWindow)
-        params.Style |= WS_THICKFRAME;
+        params.Style |= StyleThickFrame;
     if (borderStyle_ == BorderStyle::Dialog) {
-        params.Style |= DS_MODALFRAME;
-        params.ExStyle |= WS_EX_DLGMODALFRAME;
+        params.Style |= StyleModalFrame;
+        params.ExStyle |= ExStyleModalFrame;
     }
     if (borderIcons_ & biHelp)
-        params.ExStyle |= WS_EX_CONTEXTHELP;
+        params.ExStyle |= ExStyleContextHelp;
     params.WndParent = platform::ApplicationWindow();
 }
 
@@ -180,13 +211,15 @@ void Form::FocusControl(Control& control) {
         return;
     Control* losing = active_;
     active_ = &control;
+    control.Changed(ControlChange::Focus);
     if (losing && showingModal_)
         Fire(losing->OnExit);
 }
 
 std::vector<Control*> Form::TabSequence() const {
     std::vector<Control*> sequence;
-    CollectTabStops(*this, sequence);
+    CollectInTabOrder(
+        *this, [](const Control& c) { return c.Focusable() && c.TabStop(); }, sequence);
     return sequence;
 }
 
@@ -228,9 +261,33 @@ void Form::PressKey(Key key) {
         FocusControl(at == sequence.end() || at + 1 == sequence.end() ? *sequence.front() : **(at + 1));
         break;
     }
+    case Key::ShiftTab: {
+        const auto sequence = TabSequence();
+        if (sequence.empty())
+            break;
+        auto at = std::find(sequence.begin(), sequence.end(), active_);
+        FocusControl(at == sequence.end() || at == sequence.begin() ? *sequence.back() : **(at - 1));
+        break;
+    }
     case Key::F1:
         break;
     }
+}
+
+bool Form::PressAccelerator(char key) {
+    std::vector<Control*> marked;
+    CollectInTabOrder(*this, HasAccelerator, marked);
+    const char wanted[] = {key, 0};
+    for (Control* control : marked) {
+        const char marks[] = {AcceleratorKey(control->Caption()), 0};
+        if (!SameName(marks, wanted))
+            continue;
+        if (control->Focusable())
+            FocusControl(*control);
+        control->Click();
+        return true;
+    }
+    return false;
 }
 
 void Form::HelpRequest(const HelpInfo& info) {

@@ -32,8 +32,8 @@ enum class FormPosition { Designed, ScreenCenter };
 // The icons of the caption bar, as a set of bits.
 enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 
-// The keys the forms model answers itself.
-enum class Key { Enter, Escape, F1, Tab };
+// The keys the forms model answers itself (ShiftTab: Tab with the shift key held).
+enum class Key { Enter, Escape, F1, Tab, ShiftTab };
 
 // The window parameters a form is created with.
 struct WindowParams {
@@ -42,13 +42,14 @@ struct WindowParams {
     WindowHandle WndParent = 0; // the owner window
 };
 
-constexpr std::uint32_t WS_POPUP = 0x80000000u;
-constexpr std::uint32_t WS_CAPTION = 0x00C00000u;
-constexpr std::uint32_t WS_SYSMENU = 0x00080000u;
-constexpr std::uint32_t WS_THICKFRAME = 0x00040000u;
-constexpr std::uint32_t DS_MODALFRAME = 0x00000080u;
-constexpr std::uint32_t WS_EX_DLGMODALFRAME = 0x00000001u;
-constexpr std::uint32_t WS_EX_CONTEXTHELP = 0x00000400u;
+// The bits of the style and extended style, with the system's values (named apart from the system's own macros).
+constexpr std::uint32_t StylePopup = 0x80000000u;
+constexpr std::uint32_t StyleCaption = 0x00C00000u;
+constexpr std::uint32_t StyleSystemMenu = 0x00080000u;
+constexpr std::uint32_t StyleThickFrame = 0x00040000u;
+constexpr std::uint32_t StyleModalFrame = 0x00000080u;
+constexpr std::uint32_t ExStyleModalFrame = 0x00000001u;
+constexpr std::uint32_t ExStyleContextHelp = 0x00000400u;
 
 // The system's help request for a control (the help message 0x0053).
 struct HelpInfo {
@@ -77,7 +78,7 @@ public:
     // Keeps the client size; the window grows or shrinks by the frame.
     void SetBorderStyle(BorderStyle style);
     unsigned BorderIcons() const { return borderIcons_; }
-    void SetBorderIcons(unsigned icons) { borderIcons_ = icons; }
+    void SetBorderIcons(unsigned icons);
     FormPosition Position() const { return position_; }
     void SetPosition(FormPosition position) { position_ = position; }
 
@@ -110,9 +111,12 @@ public:
     std::vector<Control*> TabSequence() const;
 
     // A key pressed while the form is active: Enter clicks the focused button or else the default button,
-    // Escape the cancel button, Tab moves the focus on; F1 offers the key to ChildKey and then sends the system's
-    // help request for the focused control.
+    // Escape the cancel button, Tab moves the focus on and ShiftTab back; F1 offers the key to ChildKey and then
+    // sends the system's help request for the focused control.
     void PressKey(Key key);
+    // Alt with Key: the first usable button, check box or radio button in tab order whose caption marks Key
+    // (ignoring case) takes the focus and is clicked. False when no control marks it.
+    bool PressAccelerator(char key);
     // The system's help request (also the caption's help button followed by a click on a control).
     virtual void HelpRequest(const HelpInfo& info);
 
@@ -121,6 +125,10 @@ public:
     void SetMessageForm(bool messageForm) { messageForm_ = messageForm; }
 
     Event OnShow;
+
+    // Installs the observer that hears of every change to the form and its controls (nullptr for none); answers
+    // the one it replaces. The observer must outlive its installation.
+    FormObserver* SetObserver(FormObserver* observer);
 
 protected:
     friend class Control;
@@ -140,6 +148,7 @@ protected:
 private:
     Button* FindButton(bool cancel) const;
     void FocusFirstControl();
+    void NotifyObserver(Control& control, ControlChange change);
 
     std::string className_;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
@@ -151,6 +160,7 @@ private:
     bool messageForm_ = false;
     int modalResult_ = mrNone;
     Control* active_ = nullptr;
+    FormObserver* observer_ = nullptr;
 };
 
 } // namespace platform::forms

@@ -1,26 +1,19 @@
-// The scripted driver: plays a list of user actions (Actions.h), one per line, against whatever shows modally.
-// Nested dialogs take their actions from the same list, in order.
+// The scripted driver: plays a dialog script (ActionScript.h) against whatever shows modally, on the forms model.
+// Nested dialogs take their actions from the same script, in order.
 #pragma once
 
-#include "platform/forms/Actions.h"
+#include "platform/forms/ActionScript.h"
 #include "platform/forms/Driver.h"
-
-#include <deque>
 
 namespace platform::forms {
 
-// An action error located in the script: the text starts with the line number.
-class ScriptError : public ActionError {
-public:
-    using ActionError::ActionError;
-};
-
 class ScriptedDriver : public Driver {
 public:
+    explicit ScriptedDriver(ActionScript script) : script_(std::move(script)) {}
     // Reads the whole script; ScriptError for the first line that cannot be read.
-    explicit ScriptedDriver(std::string_view script);
+    explicit ScriptedDriver(std::string_view script) : script_(script) {}
     // The script in the file at Path; ScriptError when it cannot be read.
-    static ScriptedDriver FromFile(const std::string& path);
+    static ScriptedDriver FromFile(const std::string& path) { return ScriptedDriver(ActionScript::FromFile(path)); }
 
     // Plays actions until Form has a modal result. ScriptError for an action that does not fit the form, or when
     // the script ends while the form still waits.
@@ -28,16 +21,10 @@ public:
     std::optional<std::string> RunFileDialog(const FileDialog& dialog) override;
 
     // The actions not played yet.
-    std::size_t Remaining() const { return steps_.size(); }
+    std::size_t Remaining() const { return script_.Remaining(); }
 
 private:
-    struct Step {
-        Action Act;
-        int Line = 0;
-    };
-    Step Next(const std::string& waiting);
-
-    std::deque<Step> steps_;
+    ActionScript script_;
 };
 
 } // namespace platform::forms

@@ -16,6 +16,17 @@ std::string StripAccelerators(std::string_view caption) {
     return shown;
 }
 
+char AcceleratorKey(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return caption[i + 1];
+        ++i;
+    }
+    return 0;
+}
+
 int LineWidth(const platform::Font& font, std::string_view line) {
     const int tabStop = 8 * GetFontMetrics(font).AveCharWidth;
     int x = 0;

@@ -13,6 +13,9 @@ namespace platform::forms {
 // A caption as shown: "&&" shows one "&", "&x" shows x (underlined, as the key that picks the control).
 std::string StripAccelerators(std::string_view caption);
 
+// The key a caption marks with "&" (as written, any case), or 0 when it marks none.
+char AcceleratorKey(std::string_view caption);
+
 // The width of one line, with tabs advancing to the next stop every eight average characters.
 int LineWidth(const platform::Font& font, std::string_view line);
 

@@ -1,5 +1,6 @@
 // The forms model: focus and its exit events, keys, tab order, the state changes that fire events, containers.
 #include "platform/forms/Form.h"
+#include "LoggingDialog.h"
 #include "platform/forms/Containers.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ScriptedDriver.h"
@@ -13,47 +14,20 @@ using namespace platform::forms;
 
 namespace {
 
-// A dialog with two edits, a check box and OK (default) / Cancel (cancel) buttons; every event is logged.
-struct LoggingDialog : Form {
-    std::vector<std::string> Log;
-    Edit& First = Add<Edit>("First");
-    Edit& Second = Add<Edit>("Second");
-    CheckBox& Box = Add<CheckBox>("Box");
-    Button& Ok = Add<Button>("OK");
-    Button& Cancel = Add<Button>("Cancel");
-
-    LoggingDialog() : Form("Logging") {
-        Ok.SetModalResult(mrOk);
-        Ok.SetDefault(true);
-        Cancel.SetModalResult(mrCancel);
-        Cancel.SetCancel(true);
-        for (Control* c : {static_cast<Control*>(&First), static_cast<Control*>(&Second), static_cast<Control*>(&Box),
-                           static_cast<Control*>(&Ok), static_cast<Control*>(&Cancel)})
-            c->OnExit = [this, c] { Log.push_back("exit " + c->Name()); };
-        First.OnChange = [this] { Log.push_back("change First=" + First.Text()); };
-        Box.OnClick = [this] { Log.push_back(std::string("click Box ") + (Box.Checked() ? "on" : "off")); };
-        Ok.OnClick = [this] { Log.push_back("click OK"); };
-        Cancel.OnClick = [this] { Log.push_back("click Cancel"); };
-    }
-
-    int Play(const std::string& script) {
-        ScopedDriver driver(std::make_unique<ScriptedDriver>(script));
-        return ShowModal();
-    }
-};
-
-using Log = std::vector<std::string>;
+int PlayScript(LoggingDialog& form, const std::string& script) {
+    return form.PlayWith(std::make_unique<ScriptedDriver>(script));
+}
 
 TEST(FormFocus, LeavingAControlFiresItsExitBeforeTheNextActionTakesEffect) {
     LoggingDialog form;
-    EXPECT_EQ(form.Play("set First 42\nclick OK\n"), mrOk);
-    EXPECT_EQ(form.Log, (Log{"change First=42", "exit First", "click OK"}));
+    EXPECT_EQ(PlayScript(form, "set First 42\nclick OK\n"), mrOk);
+    EXPECT_EQ(form.Log, (EventLog{"change First=42", "exit First", "click OK"}));
 }
 
 TEST(FormFocus, EnterClicksWithoutMovingTheFocusSoNoExitFires) {
     LoggingDialog form;
-    EXPECT_EQ(form.Play("set Second x\nkey Enter\n"), mrOk);
-    EXPECT_EQ(form.Log, (Log{"exit First", "click OK"})); // First had the focus when the form showed
+    EXPECT_EQ(PlayScript(form, "set Second x\nkey Enter\n"), mrOk);
+    EXPECT_EQ(form.Log, (EventLog{"exit First", "click OK"})); // First had the focus when the form showed
 }
 
 TEST(FormFocus, FocusingAControlTheUserCannotReachIsAnError) {
@@ -76,7 +50,7 @@ class FormKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(FormKeys, EnterAndEscapePressTheRightButton) {
     LoggingDialog form;
-    EXPECT_EQ(form.Play(GetParam().Script), GetParam().Result);
+    EXPECT_EQ(PlayScript(form, GetParam().Script), GetParam().Result);
     EXPECT_EQ(form.Log.empty() ? "" : form.Log.back(), GetParam().LastEvent);
 }
 
@@ -91,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormKeys,
 TEST(FormKeys, EnterWithoutAUsableDefaultButtonDoesNothing) {
     LoggingDialog form;
     form.Ok.SetEnabled(false);
-    EXPECT_EQ(form.Play("key Enter\nkey Escape"), mrCancel);
-    EXPECT_EQ(form.Log, (Log{"click Cancel"}));
+    EXPECT_EQ(PlayScript(form, "key Enter\nkey Escape"), mrCancel);
+    EXPECT_EQ(form.Log, (EventLog{"click Cancel"}));
 }
 
 TEST(FormTabOrder, FollowsTabOrderAndSkipsWhatCannotTakeTheFocus) {
@@ -120,6 +94,38 @@ TEST(FormTabOrder, FollowsTabOrderAndSkipsWhatCannotTakeTheFocus) {
     form.ShowModal();
     EXPECT_EQ(exits, (std::vector<std::string>{"Late", "First"})); // wraps round to the first
     EXPECT_EQ(form.ActiveControl(), &early);
+}
+
+TEST(FormTabOrder, ShiftTabGoesBackAndWrapsToTheLast) {
+    LoggingDialog form;
+    form.FocusControl(form.Second);
+    form.PressKey(Key::ShiftTab);
+    EXPECT_EQ(form.ActiveControl(), &form.First);
+    form.PressKey(Key::ShiftTab);
+    EXPECT_EQ(form.ActiveControl(), &form.Cancel);
+}
+
+TEST(FormAccelerators, AltWithTheMarkedLetterFocusesAndClicksTheFirstUsableControlMarkingIt) {
+    Form form("F");
+    auto& hidden = form.Add<Button>("Hidden");
+    hidden.SetCaption("&Next");
+    hidden.SetVisible(false);
+    auto& literal = form.Add<CheckBox>("Literal");
+    literal.SetCaption("&&Next");
+    auto& next = form.Add<Button>("Next");
+    next.SetCaption("&Next >");
+    next.SetModalResult(mrOk);
+    auto& run = form.Add<CheckBox>("Run");
+    run.SetCaption("&Run macro");
+
+    EXPECT_TRUE(form.PressAccelerator('r'));
+    EXPECT_TRUE(run.Checked());
+    EXPECT_EQ(form.ActiveControl(), &run);
+    EXPECT_FALSE(form.PressAccelerator('x'));
+    EXPECT_TRUE(form.PressAccelerator('N'));
+    EXPECT_EQ(form.ActiveControl(), &next);
+    EXPECT_EQ(form.GetModalResult(), mrOk);
+    EXPECT_FALSE(literal.Checked()); // "&&" marks no key
 }
 
 TEST(Controls, StateChangesFireTheirEventsAlsoWhenTheProgramMakesThem) {

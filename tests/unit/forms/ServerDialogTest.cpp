@@ -201,7 +201,7 @@ TEST_F(ServerDialogs, AreOwnedByTheHostAndShownCentredOnTheMonitorOfTheActiveWin
     EXPECT_EQ(wizard.ClientWidth(), 500);
     const WindowParams params = wizard.Params();
     EXPECT_EQ(params.WndParent, client_.MainWindow);
-    EXPECT_TRUE(params.ExStyle & WS_EX_CONTEXTHELP);
+    EXPECT_TRUE(params.ExStyle & ExStyleContextHelp);
     EXPECT_EQ(wizard.BorderIcons(), unsigned(biSystemMenu | biHelp));
 }
 

@@ -121,7 +121,7 @@ TEST_F(OptionsDialogTest, ModalFrameOwnedByTheHostsMainWindowWhenThereIsOne) {
     forms::WindowParams Alone;
     Form.CreateParams(Alone);
     EXPECT_EQ(Alone.Style, 0x80C80080u);
-    EXPECT_TRUE(Alone.ExStyle & forms::WS_EX_DLGMODALFRAME);
+    EXPECT_TRUE(Alone.ExStyle & forms::ExStyleModalFrame);
 
     const platform::WindowHandle Main = platform::CreateStandInWindow({0, 0, 800, 600});
     platform::SetWindowClassName(Main, "Tessellon Q7 Main Window");
