@@ -194,7 +194,8 @@ Interpreter::Flow Interpreter::Execute(const Statement& statement) {
         return Flow::Exit;
     case Statement::Form::Declare:
         for (const Declaration& declaration : statement.Declared)
-            Declare(frames_.back().Locals, declaration);
+            if (frames_.back().Declared.insert(&declaration).second)
+                Declare(frames_.back().Locals, declaration);
         return Flow::Next;
     case Statement::Form::Dialog:
         frames_.back().Dialogs.push_back(statement.DialogType);

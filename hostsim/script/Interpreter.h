@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace hostsim::script {
@@ -75,6 +76,8 @@ private:
         const Routine* Called = nullptr;
         std::unordered_map<std::string, Variable> Locals;
         std::vector<std::shared_ptr<const DialogDefinition>> Dialogs;
+        // The Dim statements run in this call: a Dim met again (in a loop) keeps its variable.
+        std::unordered_set<const Declaration*> Declared;
     };
 
     void Declare(std::unordered_map<std::string, Variable>& scope, const Declaration& declaration);

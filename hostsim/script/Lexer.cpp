@@ -10,6 +10,8 @@ namespace {
 // 2147483648 is allowed so that -2147483648 can be written.
 constexpr int64_t LargestLiteral = int64_t{std::numeric_limits<int32_t>::max()} + 1;
 constexpr int64_t LargestCharacterCode = 255;
+// Captured scripts hold a token for about every six characters; reserving for that spares the regrowth.
+constexpr size_t CharactersPerToken = 6;
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
@@ -26,7 +28,9 @@ char Lower(char c) {
 class Lexer {
 public:
     Lexer(std::string_view source, Dialect dialect, const std::string& file)
-        : source_(source), dialect_(dialect), file_(file) {}
+        : source_(source), dialect_(dialect), file_(file) {
+        tokens_.reserve(source.size() / CharactersPerToken);
+    }
 
     std::vector<Token> Run() {
         while (SkipBlanksAndComments(), pos_ < source_.size()) {

@@ -197,7 +197,7 @@ Begin
 End.
 )",
      {"P Step=15 | PartType=10k"}},
-    {"WhileLoopsRepeatUntilTheirConditionFails",
+    {"WhileLoopsRepeatUntilTheirConditionFailsKeepingTheirVariables",
      Dialect::ClientBasic,
      R"(
 Const Last = 3
@@ -205,12 +205,14 @@ Sub Main
     Dim I As Long
     I = 1
     While I <= Last
-        Call RunProcess("P" & I)
+        Dim Name As String
+        Name = Name & I
+        Call RunProcess("P" & Name)
         I = I + 1
     Wend
 End Sub
 )",
-     {"P1", "P2", "P3"}},
+     {"P1", "P12", "P123"}},
     {"BasicCommentsRemarksAndContinuedLines",
      Dialect::ClientBasic,
      R"(
