@@ -396,7 +396,7 @@ bool FormWindow::Answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
         PaintFrame(window, control);
         return true;
     case WM_ERASEBKGND:
-        if (!DrawnByThisLibrary(control.Kind()))
+        if (!ErasedByThisLibrary(control.Kind()))
             return false;
         {
             RECT client;

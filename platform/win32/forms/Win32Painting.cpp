@@ -101,6 +101,10 @@ bool DrawnByThisLibrary(ControlKind kind) {
     }
 }
 
+bool ErasedByThisLibrary(ControlKind kind) {
+    return DrawnByThisLibrary(kind) || kind == ControlKind::GroupBox;
+}
+
 void EraseControl(HDC dc, const Control& control, const RECT& client, GdiCache& gdi) {
     if (control.Kind() == ControlKind::Bevel)
         return;

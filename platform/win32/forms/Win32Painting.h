@@ -12,6 +12,10 @@ namespace platform::forms::win32 {
 // True for the kinds a window of this library's own class stands for.
 bool DrawnByThisLibrary(ControlKind kind);
 
+// True for the kinds whose window's background is filled here: those drawn by this library, and group boxes, which
+// draw only their frame and title while their parent leaves their area to them.
+bool ErasedByThisLibrary(ControlKind kind);
+
 // Fills the background of Control's window (a bevel has none: what lies under it shows through).
 void EraseControl(HDC dc, const Control& control, const RECT& client, GdiCache& gdi);
 
