@@ -12,12 +12,19 @@ function(tessellon_add_test name)
   gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# Where a Windows user installs the plug-ins, relative to the host program's folder: its "System" folder, which is
+# also the first place the support-file search looks for the script templates.
+set(TESSELLON_PLUGIN_INSTALL_FOLDER System)
+
 # tessellon_plugin(NAME) names a plug-in library the way its host looks for it:
 # NAME.dll on Windows (no "lib" prefix), libNAME.so elsewhere.
+# On Windows the DLL is also what the user installs: into the host's plug-in folder, and stripped in Release.
 function(tessellon_plugin target)
   if(WIN32)
     set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${target})
-    # The real host is 32-bit and calls stdcall exports by their plain names.
-    target_link_options(${target} PRIVATE -static -Wl,--kill-at)
+    # The real host is 32-bit and calls stdcall exports by their plain names. The shipped build carries no symbol
+    # table and no debug sections.
+    target_link_options(${target} PRIVATE -static -Wl,--kill-at $<$<CONFIG:Release>:-s>)
+    install(TARGETS ${target} RUNTIME DESTINATION ${TESSELLON_PLUGIN_INSTALL_FOLDER})
   endif()
 endfunction()
