@@ -111,8 +111,10 @@ void TMainApp::AddRoutedWire(THostHandle RouteWire) {
 }
 
 bool TMainApp::AppendRoute(THostHandle RouteWire) {
-    if (RouteWire == 0 || CurrentWire == 0)
+    if (RouteWire == 0)
         return false;
+    if (CurrentWire == 0)
+        return true;
     TSchWire Current(CurrentWire);
     TSchWire Routed(RouteWire);
     Current.Query(qmRead);

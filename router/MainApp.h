@@ -28,8 +28,9 @@ public:
     void AddNewWireVertices();
     // Enters a routed wire into Tree and counts its vertices as done.
     void AddRoutedWire(THostHandle RouteWire);
-    // Replaces the last two vertices of CurrentWire by the route, start to goal. False, changing nothing, when the
-    // current wire has fewer than two vertices or the result would not fit a wire.
+    // Replaces the last two vertices of CurrentWire by the route, start to goal; without a current wire there is
+    // nothing to splice and the answer is true. False, changing nothing, when the current wire has fewer than two
+    // vertices or the result would not fit a wire.
     bool AppendRoute(THostHandle RouteWire);
     int32_t ReadGridSize() const;
 

@@ -163,6 +163,29 @@ TEST_F(Wirewright, SecondWireRestartsTheVertexCount) {
     EXPECT_EQ(second.vertices.back(), goal);
 }
 
+// Without a wire being drawn (handle 0) a found route is only entered into the tree: nothing is spliced, the
+// answer is true, and a later route between the same points goes another way.
+TEST_F(Wirewright, RouteWithoutWireEntersTheTreeAndSucceeds) {
+    Open(Fixture("empty.sch"));
+    const Point start{100, 200}, goal{400, 500};
+    hostsim::SheetObject& untouched = DrawWire({{600, 100}, {700, 100}});
+    router->create();
+    EXPECT_TRUE(router->execute(0, start.x, start.y, goal.x, goal.y));
+    EXPECT_EQ(platform::BeepCount(), 0);
+    EXPECT_EQ(untouched.vertices, (std::vector<Point>{{600, 100}, {700, 100}}));
+    EXPECT_EQ(LooseWires(), 0u);
+    hostsim::SheetObject& besideIt = DrawWire({start, goal});
+    ASSERT_TRUE(Route(besideIt, start, goal));
+    const std::vector<Point> besideRoute = besideIt.vertices;
+
+    ASSERT_TRUE(hostsim::DocumentStore::instance().destroy(besideIt.handle));
+    router->destroy();
+    router->create();
+    hostsim::SheetObject& alone = DrawWire({start, goal});
+    ASSERT_TRUE(Route(alone, start, goal));
+    EXPECT_NE(besideRoute, alone.vertices) << "the first route was not in the tree";
+}
+
 TEST_F(Wirewright, SpliceThatWouldNotFitIsRefused) {
     Open(Fixture("empty.sch"));
     router->create();
