@@ -27,6 +27,10 @@ bool PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_
 // With Remove the message is taken out of the queue, otherwise it stays.
 std::optional<WindowMessage> PeekWindowMessage(WindowHandle window, bool remove);
 
+// Takes the oldest key-down of Escape waiting for Window (0: any window of the thread) out of the queue, wherever
+// it stands; every other message stays in the queue, the key-downs in their order. True when there was one.
+bool TakeEscapeKeyDown(WindowHandle window);
+
 // Posts what a press of Key on Window looks like to the application.
 bool PostKeyPress(WindowHandle window, std::uintptr_t key);
 

@@ -451,12 +451,7 @@ bool TRouteAlgorithm::TimedOut() const {
 
 // Only an Escape press is taken off the editor's queue; every other message stays there for the editor.
 bool TRouteAlgorithm::EscapePressed() const {
-    const platform::WindowHandle Editor = SchAPI_GetCurrentEditorWindowHandle();
-    const auto Next = platform::PeekWindowMessage(Editor, false);
-    if (!Next || !platform::IsEscapeKeyDown(*Next))
-        return false;
-    platform::PeekWindowMessage(Editor, true);
-    return true;
+    return platform::TakeEscapeKeyDown(SchAPI_GetCurrentEditorWindowHandle());
 }
 
 void TRouteAlgorithm::StepPoint(TPoint& P, TSide Side) const {

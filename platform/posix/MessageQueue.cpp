@@ -28,6 +28,18 @@ std::optional<WindowMessage> PeekWindowMessage(WindowHandle window, bool remove)
     return message;
 }
 
+bool TakeEscapeKeyDown(WindowHandle window) {
+    auto& queue = posix::System().Messages;
+    const auto found = std::find_if(queue.begin(), queue.end(), [window](const WindowMessage& m) {
+        return (window == 0 || m.Window == window) && IsEscapeKeyDown(m);
+    });
+    if (found == queue.end()) {
+        return false;
+    }
+    queue.erase(found);
+    return true;
+}
+
 bool PostKeyPress(WindowHandle window, std::uintptr_t key) {
     return PostWindowMessage(window, KeyDownMessage, key, 1);
 }

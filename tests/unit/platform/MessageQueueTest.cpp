@@ -36,6 +36,22 @@ TEST_F(MessageQueueTest, PeeksPerWindowInPostingOrderWithAndWithoutRemoval) {
     EXPECT_EQ(PeekWindowMessage(0, false), (WindowMessage{Other, UserMessage, 1, 2}));
 }
 
+TEST_F(MessageQueueTest, EscapeIsTakenFromAnywhereInTheQueueAndAlone) {
+    ASSERT_TRUE(PostWindowMessage(Editor, UserMessage, 1, 2));
+    ASSERT_TRUE(PostKeyPress(Other, EscapeKey));
+    ASSERT_TRUE(PostKeyPress(Editor, 'A'));
+    ASSERT_TRUE(PostKeyPress(Editor, EscapeKey));
+    ASSERT_TRUE(PostKeyPress(Editor, 'B'));
+
+    EXPECT_TRUE(TakeEscapeKeyDown(Editor));
+    EXPECT_FALSE(TakeEscapeKeyDown(Editor)) << "the other window's Escape is not the editor's";
+    EXPECT_EQ(PeekWindowMessage(Editor, true), (WindowMessage{Editor, UserMessage, 1, 2}));
+    EXPECT_EQ(PeekWindowMessage(Editor, true)->WParam, 'A');
+    EXPECT_EQ(PeekWindowMessage(Editor, true)->WParam, 'B');
+    EXPECT_TRUE(TakeEscapeKeyDown(0)) << "window 0 looks at every window";
+    EXPECT_FALSE(PeekWindowMessage(0, false));
+}
+
 TEST_F(MessageQueueTest, OnlyAKeyDownOfEscapeIsEscape) {
     EXPECT_TRUE(IsEscapeKeyDown({Editor, KeyDownMessage, EscapeKey, 0}));
     EXPECT_FALSE(IsEscapeKeyDown({Editor, KeyDownMessage, 'Q', 0}));

@@ -251,24 +251,42 @@ TEST_F(LongSearch, TimeOutEndsTheSearch) {
     EXPECT_TRUE(Route(routed, start, goal)) << "the same search ends at the goal on a steady clock";
 }
 
-// An Escape pressed in the editor ends the search; any other message waiting for the editor stays in its queue and
-// the search goes on.
+// An Escape pressed in the editor ends the search wherever it waits in the editor's queue; only the Escape is taken
+// out, every other message stays there in its order, and without an Escape the search goes on.
 TEST_F(LongSearch, EscapeEndsTheSearchOtherMessagesStay) {
     const uint32_t editor = hostsim::DocumentStore::instance().editorWindow();
-
-    ASSERT_TRUE(platform::PostKeyPress(editor, platform::EscapeKey));
-    hostsim::SheetObject& cancelled = DrawWire({start, goal});
-    EXPECT_FALSE(Route(cancelled, start, goal));
-    EXPECT_EQ(platform::BeepCount(), 1);
-    EXPECT_EQ(cancelled.vertices.size(), 2u);
-    EXPECT_FALSE(platform::PeekWindowMessage(editor, false).has_value());
-
-    ASSERT_TRUE(platform::PostWindowMessage(editor, platform::UserMessage, 7, 0));
-    hostsim::SheetObject& routed = DrawWire({start, goal});
-    EXPECT_TRUE(Route(routed, start, goal));
-    const auto waiting = platform::PeekWindowMessage(editor, false);
-    ASSERT_TRUE(waiting.has_value());
-    EXPECT_EQ(waiting->Message, platform::UserMessage);
+    using platform::WindowMessage;
+    const WindowMessage escape{editor, platform::KeyDownMessage, platform::EscapeKey, 1};
+    const WindowMessage posted{editor, platform::UserMessage, 7, 0};
+    const WindowMessage otherKey{editor, platform::KeyDownMessage, 'A', 1};
+    const struct {
+        const char* Name;
+        std::vector<WindowMessage> Queued;
+        bool Routed;
+        std::vector<WindowMessage> Left;
+    } cases[] = {
+        {"Escape alone", {escape}, false, {}},
+        {"another message, then Escape", {posted, escape}, false, {posted}},
+        {"another key, then Escape, then a message", {otherKey, escape, posted}, false, {otherKey, posted}},
+        {"another message only", {posted}, true, {posted}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        platform::ClearMessageQueues();
+        for (const WindowMessage& m : c.Queued)
+            ASSERT_TRUE(platform::PostWindowMessage(m.Window, m.Message, m.WParam, m.LParam));
+        const int beeps = platform::BeepCount();
+        hostsim::SheetObject& wire = DrawWire({start, goal});
+        EXPECT_EQ(Route(wire, start, goal), c.Routed);
+        EXPECT_EQ(platform::BeepCount(), beeps + (c.Routed ? 0 : 1));
+        if (!c.Routed) {
+            EXPECT_EQ(wire.vertices.size(), 2u);
+        }
+        std::vector<WindowMessage> left;
+        while (const auto m = platform::PeekWindowMessage(editor, true))
+            left.push_back(*m);
+        EXPECT_EQ(left, c.Left);
+    }
 }
 
 } // namespace
