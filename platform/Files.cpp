@@ -2,10 +2,11 @@
 #include "platform/Folders.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 namespace platform {
@@ -15,6 +16,37 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> fullDisk{false};
+
+// Links followed from an output's name to its file before the chain counts as a loop (the system's own limit).
+constexpr int MaxLinkHops = 40;
+
+// Bytes read from a file at a time.
+constexpr std::size_t ReadChunk = 64 * 1024;
+
+constexpr const char* NotRegular = "is not a regular file (a folder, a device or a pipe)";
+
+std::string TooLarge() {
+    return "is larger than " + std::to_string(MaxReadableFileSize >> 20) + " MiB, more than any file read here holds";
+}
+
+std::string SystemReason() {
+    return errno ? std::strerror(errno) : "unknown error";
+}
+
+// The file a write to Path lands in: the end of the chain of symbolic links that starts at Path (Path itself when
+// it is no link). A link may lead to a file that does not exist yet.
+FileResult FollowLinks(fs::path& path) {
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error)))
+            return {};
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            return {"cannot be written: " + error.message()};
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return {"cannot be written: too many levels of symbolic links"};
+}
 
 // A name next to Path that no other writer picks.
 std::string TemporaryNameBeside(const std::string& path) {
@@ -40,18 +72,38 @@ bool CreateFolder(const std::string& path) {
     return FolderExists(path);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& contents) {
+FileResult CreateFolderChain(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (FolderExists(path))
+        return {};
+    return {"cannot be created: " + (error ? error.message() : std::string("a file of that name is in the way"))};
+}
+
+FileResult ReadWholeFile(const std::string& path, std::string& contents) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error)
+        return {"cannot be opened: " + error.message()};
+    if (!fs::is_regular_file(status))
+        return {NotRegular};
+    if (fs::file_size(path, error) > MaxReadableFileSize && !error)
+        return {TooLarge()};
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
+    if (!in)
+        return {"cannot be opened: " + SystemReason()};
+    // Read in chunks up to the limit rather than trusting the size the system reports: a file may grow as it is read.
+    std::string text;
+    std::string chunk(ReadChunk, '\0');
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > MaxReadableFileSize)
+            return {TooLarge()};
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return false;
-    }
-    contents = std::move(buffer).str();
-    return true;
+    if (in.bad())
+        return {"cannot be read: " + SystemReason()};
+    contents = std::move(text);
+    return {};
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -72,28 +124,42 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-bool WriteFileReplacing(const std::string& path, const std::string& contents) {
-    if (fullDisk) {
-        return false;
-    }
-    const std::string temporary = TemporaryNameBeside(path);
+FileResult WriteFileReplacing(const std::string& path, const std::string& contents) {
+    if (fullDisk)
+        return {"cannot be written: No space left on device"};
+    std::error_code unknown; // a status that cannot be had is taken as no file: the write then says why
+    // What the name leads to, through any links: a device or a pipe (/dev/stdout) is never replaced by a file.
+    const fs::file_status existing = fs::status(path, unknown);
+    std::error_code error;
+    const bool exists = fs::exists(existing);
+    if (exists && !fs::is_regular_file(existing))
+        return {NotRegular};
+    fs::path file = path;
+    if (FileResult followed = FollowLinks(file); !followed)
+        return followed;
+    const std::string temporary = TemporaryNameBeside(file.string());
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return {"cannot be written: " + SystemReason()};
         out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
         out.close();
         if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
+            const std::string reason = "cannot be written: " + SystemReason();
+            fs::remove(temporary, error);
+            return {reason};
         }
     }
-    std::error_code error;
-    fs::rename(temporary, path, error);
+    if (exists)
+        fs::permissions(temporary, existing.permissions(), fs::perm_options::replace, error);
+    if (!error)
+        fs::rename(temporary, file, error);
     if (error) {
+        const std::string reason = "cannot be written: " + error.message();
         fs::remove(temporary, error);
-        return false;
+        return {reason};
     }
-    return true;
+    return {};
 }
 
 bool DeleteFileAt(const std::string& path) {

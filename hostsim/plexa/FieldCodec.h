@@ -35,8 +35,22 @@ template <typename T> struct Field {
 
 template <typename T> using Fields = std::span<const Field<T>>;
 
+// Longest quote of a value or a token in a message: enough to recognise it, never the whole of a huge value.
+constexpr size_t ExcerptLength = 40;
+
+// Text cut to ExcerptLength bytes (at a character boundary) with "..." after it when it was longer.
+std::string excerptOf(std::string text);
+
+// The value as JSON, cut as excerptOf does; only as much of it is visited as the excerpt shows.
+std::string excerptOf(const Json& value);
+
+// A name from the file in double quotes, as an excerpt.
+inline std::string quotedName(std::string_view name) {
+    return "\"" + excerptOf(std::string(name)) + "\"";
+}
+
 inline std::string childPlace(const std::string& place, std::string_view key) {
-    return place + "/" + std::string(key);
+    return place + "/" + excerptOf(std::string(key));
 }
 
 inline std::string childPlace(const std::string& place, size_t index) {
@@ -117,7 +131,7 @@ template <typename T> void writeFields(Fields<T> fields, const T& record, const 
 template <typename T> void readFields(Fields<T> fields, T& record, const Json& object, const std::string& place) {
     for (const auto& [key, value] : requireObject(object, place).items()) {
         if (!readField(fields, record, key, value, childPlace(place, key)))
-            throw FormatError(childPlace(place, key), "unknown field \"" + key + "\"");
+            throw FormatError(childPlace(place, key), "unknown field " + quotedName(key));
     }
 }
 

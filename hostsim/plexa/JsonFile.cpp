@@ -1,19 +1,18 @@
 #include "hostsim/plexa/JsonFile.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
+
+#include "platform/Files.h"
 
 namespace hostsim {
 
 namespace {
 
-std::string systemReason() {
-    return errno ? std::strerror(errno) : "unknown error";
-}
+// Arrays and objects nested deeper than this are refused before parsing: the deepest real file (a library item's
+// point list) nests 9 levels, and no reader of the content then recurses without bound.
+constexpr int MaxNesting = 64;
 
 // Line and column (both from 1) of a byte offset.
 std::pair<size_t, size_t> lineAndColumn(const std::string& text, size_t offset) {
@@ -29,18 +28,38 @@ std::pair<size_t, size_t> lineAndColumn(const std::string& text, size_t offset) 
     return {line, column};
 }
 
-// The offset of the first number that overflows a double (the one the parser stopped at), skipping strings.
-size_t overflowingNumberOffset(const std::string& text) {
-    bool inString = false;
+// The offset of the quote that ends the string starting at Quote (the text's size when it has none).
+size_t stringEnd(const std::string& text, size_t quote) {
+    for (size_t i = quote + 1; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i;
+    }
+    return text.size();
+}
+
+// The offset of the first bracket that opens a container nested deeper than MaxNesting, skipping strings.
+std::optional<size_t> tooDeepOffset(const std::string& text) {
+    int depth = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
+        if (c == '"')
+            i = stringEnd(text, i);
+        else if ((c == '[' || c == '{') && ++depth > MaxNesting)
+            return i;
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return std::nullopt;
+}
+
+// The offset of the first number that overflows a double (the one the parser stopped at), skipping strings.
+size_t overflowingNumberOffset(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            i = stringEnd(text, i);
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             const size_t end = text.find_first_not_of("+-.0123456789eE", i);
             const std::string number = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
@@ -52,14 +71,27 @@ size_t overflowingNumberOffset(const std::string& text) {
     return 0;
 }
 
-// nlohmann's message without its "[json.exception...] " prefix and its own position.
+// nlohmann's message without its "[json.exception...] " prefix and its own position, the token it quotes cut to an
+// excerpt (an unterminated string would otherwise be quoted whole).
 std::string parseReason(const std::string& what) {
     std::string reason = what;
     if (const auto bracket = reason.find("] "); bracket != std::string::npos)
         reason = reason.substr(bracket + 2);
     if (const auto colon = reason.find(": "); reason.rfind("parse error", 0) == 0 && colon != std::string::npos)
         reason = reason.substr(colon + 2);
+    static const std::string lastRead = "; last read: '";
+    if (const auto lastReadAt = reason.find(lastRead); lastReadAt != std::string::npos) {
+        const size_t start = lastReadAt + lastRead.size();
+        const size_t end = reason.rfind('\'');
+        const std::string token = reason.substr(start, end > start ? end - start : std::string::npos);
+        reason = reason.substr(0, start) + excerptOf(token) + "'";
+    }
     return reason;
+}
+
+std::string placeInText(const std::filesystem::path& file, const std::string& text, size_t offset) {
+    const auto [line, column] = lineAndColumn(text, offset);
+    return file.string() + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
 }
 
 void layout(const Json& value, int depth, int compactDepth, std::string& out) {
@@ -90,25 +122,19 @@ std::string describeFault(const std::filesystem::path& file, const FormatError& 
 }
 
 Json readJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw SheetError(file.string() + ": cannot be opened: " + systemReason());
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        throw SheetError(file.string() + ": cannot be read: " + systemReason());
-    const std::string text = buffer.str();
+    std::string text;
+    if (const platform::FileResult read = platform::ReadWholeFile(file.string(), text); !read)
+        throw SheetError(file.string() + ": " + read.error);
+    if (const auto deep = tooDeepOffset(text))
+        throw SheetError(placeInText(file, text, *deep) + "arrays and objects are nested more than " +
+                         std::to_string(MaxNesting) + " levels deep");
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
-        const auto [line, column] = lineAndColumn(text, error.byte ? error.byte - 1 : 0);
-        throw SheetError(file.string() + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
-                         ": " + parseReason(error.what()));
+        throw SheetError(placeInText(file, text, error.byte ? error.byte - 1 : 0) + parseReason(error.what()));
     } catch (const Json::out_of_range&) {
         // A number beyond the range of a double ("1e999"): nlohmann says neither where nor in a parse error.
-        const auto [line, column] = lineAndColumn(text, overflowingNumberOffset(text));
-        throw SheetError(file.string() + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
-                         ": a number is out of range");
+        throw SheetError(placeInText(file, text, overflowingNumberOffset(text)) + "a number is out of range");
     }
 }
 
@@ -120,27 +146,8 @@ std::string layoutJson(const Json& value, int compactDepth) {
 }
 
 void writeTextFile(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path temporary = file;
-    temporary += ".writing";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw SheetError(file.string() + ": cannot be written: " + systemReason());
-        out << text;
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw SheetError(file.string() + ": cannot be written: " + systemReason());
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        const std::string reason = error.message();
-        std::filesystem::remove(temporary, error);
-        throw SheetError(file.string() + ": cannot be written: " + reason);
-    }
+    if (const platform::FileResult written = platform::WriteFileReplacing(file.string(), text); !written)
+        throw SheetError(file.string() + ": " + written.error);
 }
 
 } // namespace hostsim

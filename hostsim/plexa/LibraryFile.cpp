@@ -38,7 +38,7 @@ std::unique_ptr<LibraryPart> readPart(const Json& json, const std::string& place
             for (size_t i = 0; i < items.size(); ++i)
                 part->items.push_back(readObject(items[i], childPlace(at, i), ObjectContext::Library));
         } else {
-            throw FormatError(at, "unknown field \"" + key + "\" of a library part");
+            throw FormatError(at, "unknown field " + quotedName(key) + " of a library part");
         }
     }
     return part;
@@ -50,7 +50,7 @@ std::unique_ptr<LibraryComponent> readComponent(const Json& json, const std::str
         const std::string at = childPlace(place, key);
         if (key != "parts") {
             if (!readField<L>(ComponentTable, *component, key, value, at))
-                throw FormatError(at, "unknown field \"" + key + "\" of a library component");
+                throw FormatError(at, "unknown field " + quotedName(key) + " of a library component");
             continue;
         }
         const Json& parts = requireArray(value, at);
@@ -78,13 +78,13 @@ PartLibrary readLibrary(const Json& json, const std::string& place) {
         if (key == "format" || key == "version")
             continue;
         if (key != "components")
-            throw FormatError(at, "unknown field \"" + key + "\" of a library");
+            throw FormatError(at, "unknown field " + quotedName(key) + " of a library");
         const Json& components = requireArray(value, at);
         for (size_t i = 0; i < components.size(); ++i) {
             auto component = readComponent(components[i], childPlace(at, i));
             if (library.find(component->libReference))
                 throw FormatError(childPlace(at, i),
-                                  "library reference \"" + component->libReference + "\" is there twice");
+                                  "library reference " + quotedName(component->libReference) + " is there twice");
             library.components.push_back(std::move(component));
         }
     }

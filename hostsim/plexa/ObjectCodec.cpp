@@ -30,7 +30,7 @@ const KindInfo& readKind(const Json& json, const std::string& place, ObjectConte
                                       : info->kind == Kind::Pin || (info->onSheet && info->kind != Kind::Part));
     if (!allowed)
         throw FormatError(childPlace(place, "kind"),
-                          "\"" + name + "\" is not a kind of object " +
+                          quotedName(name) + " is not a kind of object " +
                               (context == ObjectContext::Sheet ? "a sheet holds" : "a library part is drawn with"));
     return *info;
 }
@@ -48,7 +48,7 @@ void readPin(const Json& json, const std::string& place, SheetObject& pin) {
             continue;
         if (!readField(objectFields(Kind::Pin), static_cast<ObjectFields&>(pin), key, value, at) &&
             !readField(pinFields(), *pin.pin, key, value, at))
-            throw FormatError(at, "unknown field \"" + key + "\"");
+            throw FormatError(at, "unknown field " + quotedName(key));
     }
 }
 
@@ -86,7 +86,7 @@ void readPartMember(const std::string& key, const Json& value, const std::string
             record.pins.push_back(std::move(pin));
         }
     } else if (!readField(partFields(), static_cast<PartFields&>(record), key, value, at)) {
-        throw FormatError(at, "unknown field \"" + key + "\"");
+        throw FormatError(at, "unknown field " + quotedName(key));
     }
 }
 
@@ -179,7 +179,7 @@ std::unique_ptr<SheetObject> readObject(const Json& json, const std::string& pla
         } else if (object->part) {
             readPartMember(key, value, at, *object);
         } else {
-            throw FormatError(at, "unknown field \"" + key + "\" for a " + std::string(info.name));
+            throw FormatError(at, "unknown field " + quotedName(key) + " for a " + std::string(info.name));
         }
     }
     return object;

@@ -33,7 +33,7 @@ void readContent(const Json& json, const std::filesystem::path& file, Document& 
         throw FormatError("/version", "this host reads version " + std::to_string(SheetVersion));
     for (const auto& [key, value] : json.items()) {
         if (key != "format" && key != "version" && key != "library" && key != "options" && key != "objects")
-            throw FormatError("/" + key, "unknown field \"" + key + "\" of a sheet");
+            throw FormatError(childPlace("", key), "unknown field " + quotedName(key) + " of a sheet");
     }
     if (const auto it = json.find("library"); it != json.end())
         readLibraryOf(*it, file, document);

@@ -3,8 +3,7 @@
 #include "hostsim/script/BasicParser.h"
 #include "hostsim/script/PascalParser.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/Files.h"
 
 namespace hostsim::script {
 
@@ -19,11 +18,10 @@ Program ReadScriptFile(const std::filesystem::path& file) {
         throw ScriptError(name, {1, 1},
                           "not a script: the extension must be .bas (ClientBasic) or .trp or .pas "
                           "(ClientPascal)");
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf()))
-        throw ScriptError(name, {1, 1}, "the script cannot be read");
-    return ReadScript(text.str(), *dialect, name);
+    std::string text;
+    if (const platform::FileResult read = platform::ReadWholeFile(name, text); !read)
+        throw ScriptError(name, {1, 1}, "the script " + read.error);
+    return ReadScript(text, *dialect, name);
 }
 
 } // namespace hostsim::script

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,40 @@ TEST_F(CommandLineTest, ExitStatusesOfUsageInputAndJobFaults) {
         EXPECT_NE(std::string::npos, result.output.find(c.says)) << c.arguments << "\n" << result.output;
     }
     EXPECT_NE(std::string::npos, testsupport::ReadFile(at("x.svg")).find("<svg"));
+}
+
+// Sheets no user writes, and outputs that are links or no files at all: clear errors, and nothing put in their place.
+TEST_F(CommandLineTest, HostileSheetsAndOutputs) {
+    const std::string amplifier = example("amplifier.sch").string();
+    std::ofstream(at("deep.sch")) << "{\"objects\": " << std::string(50'000, '[') << std::string(50'000, ']') << "}";
+    std::ofstream(at("zero.sch")) << "{\"library\": \"/dev/zero\", \"objects\": []}";
+    std::ofstream(at("real.svg")) << "old";
+    std::filesystem::permissions(at("real.svg"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("real.svg", at("link.svg"));
+    ASSERT_EQ(0, mkfifo(at("pipe.svg").c_str(), 0600));
+    std::filesystem::create_directory(at("folder.svg"));
+    struct Case {
+        std::string arguments;
+        int status;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{"inspect " + at("deep.sch"), 2, "nested more than 64 levels deep"},
+          Case{"render " + at("deep.sch") + " -o " + at("x.svg"), 2, "nested more than 64 levels deep"},
+          Case{"inspect " + at("zero.sch"), 2, "/dev/zero: is not a regular file"},
+          Case{"render " + amplifier + " -o " + at("link.svg"), 0, ""},
+          Case{"render " + amplifier + " -o " + at("pipe.svg"), 1, "pipe.svg: is not a regular file"},
+          Case{"render " + amplifier + " -o " + at("folder.svg"), 1, "folder.svg: is not a regular file"}}) {
+        const Outcome result = run(c.arguments);
+        EXPECT_EQ(c.status, result.status) << c.arguments << "\n" << result.output;
+        EXPECT_NE(std::string::npos, result.output.find(c.says)) << c.arguments << "\n" << result.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(at("link.svg")));
+    EXPECT_NE(std::string::npos, testsupport::ReadFile(at("real.svg")).find("<svg"));
+    EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+              std::filesystem::status(at("real.svg")).permissions() & std::filesystem::perms::mask);
+    EXPECT_TRUE(std::filesystem::is_fifo(at("pipe.svg")));
 }
 
 TEST_F(CommandLineTest, InspectPrintsOneLinePerObject) {

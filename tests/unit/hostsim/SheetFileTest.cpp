@@ -1,7 +1,11 @@
 // Sheet files: read and written without loss, and a malformed file refused with the file, the place and the fault,
 // leaving nothing behind.
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -18,18 +22,20 @@ class SheetFileTest : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("sheetfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder / "library");
+        // A parameterised test's name holds a '/': one flat folder name per run, so that removing it leaves nothing.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        root = std::filesystem::temp_directory_path() /
+               ("sheetfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
+        std::filesystem::create_directories(root / "library");
         // Sheets sit beside the library folder, as the examples do.
-        folder /= "examples";
+        folder = root / "examples";
         std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(sourceDir() / "data/library/parts.lib", folder / "../library/parts.lib");
+        std::filesystem::copy_file(sourceDir() / "data/library/parts.lib", root / "library/parts.lib");
     }
     void TearDown() override {
         StoreTest::TearDown();
-        std::filesystem::remove_all(folder.parent_path());
+        std::filesystem::remove_all(root);
     }
 
     std::filesystem::path write(const std::string& name, const std::string& content) const {
@@ -46,6 +52,7 @@ protected:
         return objects;
     }
 
+    std::filesystem::path root;
     std::filesystem::path folder;
 };
 
@@ -170,13 +177,78 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"part\"}]}]}]}, \"objects\": []}",
                   "/library/components/0/parts/0/items/0/kind", "library part is drawn with"}));
 
+// Hostile content: refused with a message that quotes at most an excerpt, and no reader recursing without bound.
+struct Hostile {
+    const char* name;
+    std::string content;
+    const char* fault;
+};
+
+class HostileSheetTest : public SheetFileTest, public ::testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileSheetTest, IsRefusedWithAShortMessage) {
+    const auto file = write("hostile.sch", GetParam().content);
+    try {
+        store().open(file);
+        FAIL() << "read a hostile sheet";
+    } catch (const SheetError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(std::string::npos, message.find(GetParam().fault)) << message.substr(0, 400);
+        EXPECT_LT(message.size(), file.string().size() + 200) << message.substr(0, 400);
+    }
+    EXPECT_TRUE(store().documents().empty());
+}
+
+std::string repeated(const std::string& piece, size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+constexpr size_t Huge = 1'000'000;
+constexpr size_t Deep = 50'000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, HostileSheetTest,
+    ::testing::Values(
+        Hostile{"DeepArrayForAPoint",
+                "{\"objects\": [{\"kind\": \"junction\", \"location\": " + repeated("[", Deep) + repeated("]", Deep) +
+                    "}]}",
+                "line 1, column 108: arrays and objects are nested more than 64 levels deep"},
+        Hostile{"DeepObjectsForAnOption",
+                "{\"options\": {\"title\": " + repeated("{\"a\": ", Deep) + "1" + repeated("}", Deep) +
+                    "}, \"objects\": []}",
+                "nested more than 64 levels deep"},
+        Hostile{"HugeArrayForAText",
+                "{\"objects\": [{\"kind\": \"part\", \"designator\": {\"text\": [" + repeated("1,", Huge) + "1]}}]}",
+                "/objects/0/designator/text: expected a text, found [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1..."},
+        Hostile{"HugeTextForANumber",
+                "{\"options\": {\"gridSize\": \"" + repeated("\u00e9", Huge) + "\"}, \"objects\": []}",
+                "/options/gridSize: expected a 32-bit integer, found \"\u00e9"},
+        Hostile{"UnterminatedHugeText", "{\"objects\": [\"" + repeated("x", Huge), "missing closing quote"}),
+    [](const ::testing::TestParamInfo<Hostile>& info) { return std::string(info.param.name); });
+
+constexpr rlim_t FewBytes = 16;
+
 TEST_F(SheetFileTest, AFailedWriteLeavesThePreviousFile) {
     const auto file = write("keep.sch", "{\"objects\": []}");
     Document& document = store().open(file);
     document.add(makeObject(Kind::Junction));
-    std::filesystem::create_directory(folder / "keep.sch.writing"); // the temporary name is taken
-    EXPECT_THROW(store().save(document, file), SheetError);
+    {
+        // Files of this process may hold a few bytes only: the write fails midway, as on a full disk.
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{FewBytes, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_THROW(store().save(document, file), SheetError);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previousSignal);
+    }
     EXPECT_EQ("{\"objects\": []}", testsupport::ReadFile(file));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder), {})) << "no temporary file left";
     EXPECT_THROW(store().save(document, folder / "no/such/folder/x.sch"), SheetError);
 }
 

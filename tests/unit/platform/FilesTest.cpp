@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <set>
 
 namespace platform {
@@ -43,6 +45,62 @@ TEST(WriteFileReplacing, ReplacesWholeOrNotAtAll) {
     std::filesystem::create_directory(folder.File("dir"));
     EXPECT_FALSE(WriteFileReplacing(folder.File("dir"), "x"));
     EXPECT_TRUE(FolderExists(folder.File("dir")));
+}
+
+// A device, a pipe or a folder would be read without end, block, or fail midway: refused before anything is read.
+TEST(ReadWholeFile, ReadsOnlyRegularFilesUpToTheLimit) {
+    ScratchFolder folder;
+    folder.Write("small.txt", "content");
+    ASSERT_EQ(mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.File("folder"));
+    std::filesystem::create_symlink(folder.File("small.txt"), folder.File("link"));
+    folder.Write("huge", "");
+    std::filesystem::resize_file(folder.File("huge"), MaxReadableFileSize + 1); // sparse: nothing is written
+    struct Case {
+        std::string path;
+        const char* error; // empty: read
+    };
+    for (const Case& c :
+         {Case{folder.File("small.txt"), ""}, Case{folder.File("link"), ""}, Case{"/dev/zero", "is not a regular file"},
+          Case{folder.File("pipe"), "is not a regular file"}, Case{folder.File("folder"), "is not a regular file"},
+          Case{folder.File("huge"), "is larger than 256 MiB"},
+          Case{folder.File("missing"), "cannot be opened: No such file"}}) {
+        std::string contents = "before";
+        const FileResult result = ReadWholeFile(c.path, contents);
+        EXPECT_EQ(result.error.find(c.error), 0u) << c.path << ": " << result.error;
+        EXPECT_EQ(contents, *c.error ? "before" : "content") << c.path;
+    }
+}
+
+// A replaced file stays what it was to the user: reached through the same links, with the same permissions; what is
+// no regular file is never replaced by one.
+TEST(WriteFileReplacing, WritesThroughLinksKeepingPermissionsAndRegularFilesOnly) {
+    ScratchFolder folder;
+    const auto permissions = [](const std::string& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+    };
+    const std::string real = folder.Write("real.txt", "old");
+    std::filesystem::permissions(real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("real.txt", folder.File("link"));
+    std::filesystem::create_symlink("link", folder.File("link-to-link"));
+    ASSERT_TRUE(WriteFileReplacing(folder.File("link-to-link"), "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link-to-link")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link")));
+    EXPECT_EQ(folder.Read("real.txt"), "new");
+    EXPECT_EQ(permissions(real), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    std::filesystem::create_symlink("later.txt", folder.File("dangling"));
+    ASSERT_TRUE(WriteFileReplacing(folder.File("dangling"), "made"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("dangling")));
+    EXPECT_EQ(folder.Read("later.txt"), "made");
+
+    std::filesystem::create_symlink("loop", folder.File("loop"));
+    EXPECT_FALSE(WriteFileReplacing(folder.File("loop"), "x"));
+
+    ASSERT_EQ(mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    const FileResult pipe = WriteFileReplacing(folder.File("pipe"), "x");
+    EXPECT_EQ(pipe.error, "is not a regular file (a folder, a device or a pipe)");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.File("pipe")));
 }
 
 TEST(CreateFolder, MakesOneLevel) {
