@@ -83,7 +83,9 @@ std::string GetSpecialFolder(int number) {
 
 std::string GetUserDataFolder() {
     std::string folder = platform::PerUserDataFolder();
-    platform::CreateFolder(folder);
+    // The application-data folder is always there on Windows; on posix $XDG_CONFIG_HOME or ~/.config may not be yet.
+    // A folder that cannot be made shows when the settings in it cannot be saved.
+    platform::CreateFolderChain(folder);
     return folder;
 }
 

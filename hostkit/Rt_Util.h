@@ -52,7 +52,7 @@ std::string HostFolder();
 std::string GetSpecialFolder(int number);
 
 // The per-user data folder (the application-data folder followed by "Korvane", or the platform's override),
-// created (one level) when missing.
+// created with any missing folders above it.
 std::string GetUserDataFolder();
 
 // The folder of this library's file followed by Name, upper-cased as the system writes paths; Name unchanged when

@@ -76,7 +76,7 @@ std::optional<std::string> ReadEntry(const std::string& key, const std::string& 
 
 bool WriteEntry(const std::string& key, const std::string& name, const std::string& entry) {
     const std::string normal = NormalKey(key);
-    if (normal.empty() || !CreateFolder(PerUserDataFolder())) {
+    if (normal.empty() || !CreateFolderChain(PerUserDataFolder())) {
         return false;
     }
     ProfileFile store(StorePath());

@@ -76,11 +76,15 @@ TEST(IsWindowsXPOrLater, StartsAtVersion5Point1) {
     platform::SetSystemVersion({5, 1});
 }
 
-TEST(GetUserDataFolder, CreatesOneLevel) {
+// A fresh account has no ~/.config yet (or $XDG_CONFIG_HOME names a folder still to be made): settings are saved all
+// the same.
+TEST(GetUserDataFolder, CreatesTheFolderChain) {
     tessellon::testing::ScratchFolder scratch;
-    platform::SetUserDataFolderOverride(scratch.File("Korvane"));
-    EXPECT_EQ(GetUserDataFolder(), scratch.File("Korvane"));
-    EXPECT_TRUE(platform::FolderExists(scratch.File("Korvane")));
+    for (const std::string& folder : {scratch.File("Korvane"), scratch.File("home/.config/Korvane")}) {
+        platform::SetUserDataFolderOverride(folder);
+        EXPECT_EQ(GetUserDataFolder(), folder);
+        EXPECT_TRUE(platform::FolderExists(folder)) << folder;
+    }
     platform::SetUserDataFolderOverride("");
 }
 

@@ -32,6 +32,12 @@ TEST_F(RegistryStore, KeepsStringsAndIntegersApartUnderTheUserDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(UserData.File("Registry.ini")));
 }
 
+TEST_F(RegistryStore, AMissingUserDataFolderIsMadeWithTheFoldersAboveIt) {
+    SetUserDataFolderOverride(UserData.File("home/.config/Korvane"));
+    ASSERT_TRUE(RegistryWriteInteger(Key, "Count", 3));
+    EXPECT_EQ(RegistryReadInteger(Key, "Count"), 3);
+}
+
 TEST_F(RegistryStore, ErasingAKeyTakesItsSubkeysButNotItsSiblings) {
     ASSERT_TRUE(RegistryWriteString("Software\\A", "v", "1"));
     ASSERT_TRUE(RegistryWriteString("Software\\A\\Sub", "v", "2"));
