@@ -15,9 +15,11 @@ namespace hostsim {
 
 namespace {
 
-constexpr int32_t CellWidth = 160;
+constexpr int32_t CellWidth = 160; // the least room of a part, with the channels for its wires
 constexpr int32_t CellHeight = 130;
 constexpr int32_t Grid = 10;
+constexpr uint8_t PowerPin = 7;     // the electrical type of a supply pin
+constexpr int32_t StubLength = 20;  // of a named branch off a net
 constexpr int32_t Margin = 60;      // room for the border and the ports on the left
 constexpr int32_t BottomBand = 140; // room for the title block
 
@@ -39,11 +41,13 @@ const std::vector<Choice>& choices() {
     return list;
 }
 
-// A pin end free to be wired, with the direction it points in.
+// A pin end free to be wired, with the direction it points in. A supply pin is never wired to another pin: it gets
+// its supply, named after the pin.
 struct FreeEnd {
     Point at;
     uint8_t direction;
     bool used = false;
+    const PinRecord* supply = nullptr;
 };
 
 struct PlacedPart {
@@ -58,10 +62,13 @@ public:
 
     void run() {
         const auto columns = static_cast<int32_t>(std::ceil(std::sqrt(options_.parts * 1.4)));
-        const int32_t rows = (options_.parts + columns - 1) / std::max(columns, 1);
+        const int32_t rows = std::max((options_.parts + columns - 1) / std::max(columns, 1), 1);
         DocumentOptions& sheet = document_.options();
         sheet.sheetWidth = std::max(1500, 2 * Margin + columns * CellWidth);
         sheet.sheetHeight = std::max(950, BottomBand + Margin + rows * CellHeight);
+        // The cells share the whole sheet out, so that a few parts are spread over it as a designer would.
+        cellWidth_ = (sheet.sheetWidth - 2 * Margin) / std::max(columns, 1) / Grid * Grid;
+        cellHeight_ = (sheet.sheetHeight - BottomBand - Margin) / rows / Grid * Grid;
         sheet.title = "Generated sheet, " + std::to_string(options_.parts) + " parts";
         sheet.documentNumber = "GEN-" + std::to_string(options_.seed);
         sheet.revision = "A";
@@ -105,7 +112,7 @@ private:
     }
 
     Point cellOrigin(int32_t column, int32_t row) const {
-        return {Margin + column * CellWidth, BottomBand + row * CellHeight};
+        return {Margin + column * cellWidth_, BottomBand + row * cellHeight_};
     }
 
     void placePart(int32_t column, int32_t row) {
@@ -131,13 +138,15 @@ private:
         SheetObject& added = document_.add(std::move(part));
         const Rect bounds = boundsOf(added);
         const Point origin = cellOrigin(column, row);
-        const Point target{snap(origin.x + CellWidth / 2 - (bounds.left + bounds.right) / 2 + added.location.x),
-                           snap(origin.y + CellHeight / 2 - (bounds.bottom + bounds.top) / 2 + added.location.y)};
+        const Point target{snap(origin.x + cellWidth_ / 2 - (bounds.left + bounds.right) / 2 + added.location.x),
+                           snap(origin.y + cellHeight_ / 2 - (bounds.bottom + bounds.top) / 2 + added.location.y)};
         moveTo(added, target);
         PlacedPart placed{&added, {}};
         for (const auto& pin : added.part->pins) {
-            if (!pin->pin->isHidden)
-                placed.ends.push_back({pin->location, pin->pin->orientation});
+            const PinRecord& record = *pin->pin;
+            if (!record.isHidden)
+                placed.ends.push_back(
+                    {pin->location, record.orientation, false, record.electrical == PowerPin ? &record : nullptr});
         }
         placed_.push_back(std::move(placed));
     }
@@ -152,7 +161,7 @@ private:
     FreeEnd* freeEnd(PlacedPart& placed, uint8_t direction) {
         std::vector<FreeEnd*> candidates;
         for (FreeEnd& end : placed.ends) {
-            if (!end.used && end.direction == direction)
+            if (!end.used && !end.supply && end.direction == direction)
                 candidates.push_back(&end);
         }
         return candidates.empty() ? nullptr : candidates[below(static_cast<uint32_t>(candidates.size()))];
@@ -171,15 +180,16 @@ private:
         document_.add(std::move(junction));
     }
 
-    void addNetLabel(Point at) {
+    void addNetLabel(Point at, const std::string& net) {
         auto label = makeObject(Kind::NetLabel);
         label->location = at;
-        label->text = "N" + std::to_string(++nets_);
+        label->text = net;
         document_.add(std::move(label));
     }
 
     // Joins a pin pointing toward the neighbour with a pin of the neighbour pointing back, through the channel
-    // between their cells; sometimes a third pin branches off the same net with a junction.
+    // between their cells: each net joins two pins of two parts. Sometimes the net is named by a label, sometimes
+    // on a stub that branches off in the channel with a junction.
     void join(PlacedPart& from, PlacedPart& to, uint8_t direction, int32_t channel) {
         FreeEnd* a = freeEnd(from, direction);
         FreeEnd* b = freeEnd(to, static_cast<uint8_t>((direction + 2) & 3));
@@ -194,19 +204,19 @@ private:
             vertices.push_back(bend2);
         vertices.push_back(b->at);
         addWire(vertices);
-        if (chance(25) && horizontal && a->at.y == bend1.y && bend1.x - a->at.x >= 30)
-            addNetLabel({a->at.x + 10, a->at.y});
-        if (!chance(30))
+        const std::string net = "N" + std::to_string(++nets_);
+        if (chance(25) && horizontal && bend1.x - a->at.x >= 30)
+            addNetLabel({a->at.x + 10, a->at.y}, net);
+        if (!chance(30) || bend1 == bend2)
             return;
-        if (FreeEnd* c = freeEnd(to, static_cast<uint8_t>((direction + 2) & 3))) {
-            c->used = true;
-            const Point bend = horizontal ? Point{channel, c->at.y} : Point{c->at.x, channel};
-            std::vector<Point> branch{c->at, bend};
-            if (bend != bend2)
-                branch.push_back(bend2);
-            addWire(branch);
-            addJunction(bend2);
-        }
+        // The stub runs on along the channel from the bend on the first pin's side, away from the second pin; it
+        // stays within the band of the two cells, where no other wire uses the channel.
+        const int32_t away = horizontal ? (bend2.y > bend1.y ? -1 : 1) : (bend2.x > bend1.x ? -1 : 1);
+        const Point stubEnd =
+            horizontal ? Point{bend1.x, bend1.y + away * StubLength} : Point{bend1.x + away * StubLength, bend1.y};
+        addWire({bend1, stubEnd});
+        addJunction(bend1);
+        addNetLabel(horizontal ? stubEnd : Point{std::min(bend1.x, stubEnd.x), bend1.y}, net);
     }
 
     void wireNeighbours(size_t index) {
@@ -219,20 +229,37 @@ private:
             join(placed_[index], placed_[above], 1, cellOrigin(column, row + 1).y);
     }
 
-    // Supplies on the pins that point up or down, ports on pins at the sheet's left edge.
+    void addPower(const FreeEnd& end, const std::string& net) {
+        auto power = makeObject(Kind::PowerObject);
+        power->location = end.at;
+        power->orientation = end.direction;
+        power->style = net == "GND" ? 4 : 2; // ground bars, or a bar
+        power->text = net;
+        document_.add(std::move(power));
+    }
+
+    // The supply of a supply pin: the positive one above, the negative one below.
+    static std::string supplyOf(const FreeEnd& end) {
+        const std::string& name = end.supply->name;
+        if (name == "V+" || name == "VCC")
+            return "VCC";
+        if (name == "V-")
+            return "VEE";
+        return end.direction == 1 ? "VCC" : "GND";
+    }
+
+    // Supplies on the supply pins and on some pins that point up or down, ports on pins at the sheet's left edge.
     void finishLooseEnds(PlacedPart& placed) {
         for (FreeEnd& end : placed.ends) {
             if (end.used)
                 continue;
-            if ((end.direction == 1 || end.direction == 3) && chance(70)) {
-                auto power = makeObject(Kind::PowerObject);
-                power->location = end.at;
-                power->orientation = end.direction;
-                power->style = end.direction == 1 ? 2 : 4;
-                power->text = end.direction == 1 ? "VCC" : "GND";
-                document_.add(std::move(power));
+            if (end.supply) {
+                addPower(end, supplyOf(end));
                 end.used = true;
-            } else if (end.direction == 2 && end.at.x < Margin + CellWidth && chance(50)) {
+            } else if ((end.direction == 1 || end.direction == 3) && chance(70)) {
+                addPower(end, end.direction == 1 ? "VCC" : "GND");
+                end.used = true;
+            } else if (end.direction == 2 && end.at.x < Margin + cellWidth_ && chance(50)) {
                 auto port = makeObject(Kind::Port);
                 port->location = {snap(Margin - 40), end.at.y};
                 port->width = 30;
@@ -250,6 +277,8 @@ private:
     GenerateOptions options_;
     std::mt19937 random_;
     int32_t columns_ = 1;
+    int32_t cellWidth_ = CellWidth;
+    int32_t cellHeight_ = CellHeight;
     std::vector<PlacedPart> placed_;
     std::map<std::string, int> counters_;
     int nets_ = 0;
