@@ -6,6 +6,7 @@
 #include "hostsim/host/Host.h"
 #include "hostsim/host/HostError.h"
 #include "hostsim/host/RouterPlugin.h"
+#include "hostsim/host/WireJunctions.h"
 #include "hostsim/plexa/DocumentStore.h"
 #include "hostsim/plexa/JsonFile.h"
 #include "hostsim/render/SheetRenderer.h"
@@ -100,6 +101,8 @@ int RunRoute(const RouteOptions& options) {
         if (ok) {
             ++routed;
             picture.routes.push_back(wire.handle);
+            for (const SheetObject* junction : addJunctionsAtWireEnds(*sheet, wire))
+                picture.routes.push_back(junction->handle);
         } else {
             sheet->remove(wire); // the editor drops a wire it could not route
         }
