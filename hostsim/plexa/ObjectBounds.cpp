@@ -56,17 +56,31 @@ Rect textBounds(Point anchor, std::string_view text, uint8_t orientation) {
     }
 }
 
+int32_t powerSymbolDepth(uint8_t style) {
+    switch (style) {
+    case 2: // bar
+        return 0;
+    case 3: // wave
+    case 4: // power ground: three bars
+    case 6: // earth
+        return 2 * PowerBarStep;
+    default: // circle, arrow, signal ground
+        return PowerSymbolDepth;
+    }
+}
+
 PowerLayout powerLayout(const SheetObject& power) {
     PowerLayout layout;
     const uint8_t direction = power.orientation & 3;
     layout.tip = stepInDirection(power.location, direction, PowerStemLength);
     const bool vertical = direction & 1;
+    const Point far = stepInDirection(layout.tip, direction, powerSymbolDepth(power.style));
     layout.symbol = vertical ? Rect::around(layout.tip, PowerSymbolHalfWidth, 0)
                              : Rect::around(layout.tip, 0, PowerSymbolHalfWidth);
-    layout.symbol = layout.symbol.united(Rect::fromCorners(power.location, layout.tip));
+    layout.symbol = layout.symbol.united(Rect::fromCorners(power.location, far));
     const int64_t width = static_cast<int64_t>(std::min<size_t>(power.text.size(), 1 << 20)) * CharWidth;
-    const int64_t x = layout.tip.x;
-    const int64_t y = layout.tip.y;
+    const int64_t x = far.x;
+    const int64_t y = far.y;
     switch (direction) {
     case 0:
         layout.textAnchor = {saturate(x + TextGap), saturate(y - TextHeight / 2)};

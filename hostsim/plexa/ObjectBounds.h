@@ -16,8 +16,8 @@ constexpr int32_t TextHeight = 10;
 // by `orientation` quarter turns counter-clockwise.
 TESSELLON_EXPORT Rect textBounds(Point anchor, std::string_view text, uint8_t orientation);
 
-// A power object: a stem from the location to the tip in the object's direction, a symbol across the tip, and its
-// text beyond it.
+// A power object: a stem from the location to the tip in the object's direction, a symbol across the tip reaching
+// on by its depth, and its text beyond the symbol.
 struct PowerLayout {
     Point tip;
     Rect symbol;
@@ -25,6 +25,10 @@ struct PowerLayout {
 };
 constexpr int32_t PowerStemLength = 10;
 constexpr int32_t PowerSymbolHalfWidth = 5;
+constexpr int32_t PowerBarStep = 2;     // between the bars of a ground
+constexpr int32_t PowerSymbolDepth = 6; // of a circle, an arrow or a signal ground's triangle
+// How far beyond the tip the symbol of a power object of `style` reaches.
+TESSELLON_EXPORT int32_t powerSymbolDepth(uint8_t style);
 TESSELLON_EXPORT PowerLayout powerLayout(const SheetObject& power);
 
 // Markers (error markers, simulation probes, stimuli and vectors) are a small square with their text beside it.

@@ -3,6 +3,7 @@
 #include "hostsim/plexa/ObjectBounds.h"
 
 #include <optional>
+#include <vector>
 
 namespace hostsim {
 
@@ -56,20 +57,57 @@ Point turnedCorner(Point p, const Placement& from, const Placement& to) {
     return to.apply(from.invert(p));
 }
 
+// The lines of the part's visible pins, which its texts keep clear of.
+std::vector<Rect> visiblePinLines(const SheetObject& part) {
+    std::vector<Rect> lines;
+    for (const auto& pin : part.part->pins) {
+        if (!pin->pin->isHidden || part.part->showHiddenPins)
+            lines.push_back(Rect::fromCorners(pin->location, pin->pin->bodyEnd(pin->location)));
+    }
+    return lines;
+}
+
+// The first pin line the text at `anchor` would cross, or none.
+const Rect* crossedPin(const std::vector<Rect>& pins, Point anchor, const SheetObject& text) {
+    const Rect box = textBounds(anchor, text.text, 0);
+    for (const Rect& pin : pins) {
+        if (pin.intersects(box))
+            return &pin;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Point defaultTextLocation(const SheetObject& part, const SheetObject& text) {
     const Rect& body = part.part->body;
     const bool designator = &text == part.part->designator.get();
-    if (part.part->orientation & 1) {
+    const bool turned = part.part->orientation & 1;
+    Point anchor;
+    if (turned) {
         // A part turned by a quarter has its texts beside it, the designator above the middle.
         const int64_t middle = (int64_t{body.bottom} + body.top) / 2;
-        return {saturate(int64_t{body.right} + 2 * TextGap),
-                saturate(designator ? middle + TextGap : middle - TextGap - TextHeight)};
+        anchor = {saturate(int64_t{body.right} + 2 * TextGap),
+                  saturate(designator ? middle + TextGap : middle - TextGap - TextHeight)};
+    } else {
+        anchor = designator ? Point{body.left, saturate(int64_t{body.top} + TextGap)}
+                            : Point{body.left, saturate(int64_t{body.bottom} - TextGap - TextHeight)};
     }
-    if (designator)
-        return {body.left, saturate(int64_t{body.top} + TextGap)};
-    return {body.left, saturate(int64_t{body.bottom} - TextGap - TextHeight)};
+    // A text that would cross a pin moves along past it: to the right of a pin leaving the top or bottom of an
+    // upright part, above (the designator) or below (the others) a pin leaving the side of a turned one.
+    const std::vector<Rect> pins = visiblePinLines(part);
+    for (size_t moves = 0; moves < pins.size(); ++moves) {
+        const Rect* pin = crossedPin(pins, anchor, text);
+        if (!pin)
+            break;
+        if (!turned)
+            anchor.x = saturate(int64_t{pin->right} + 2 * TextGap);
+        else if (designator)
+            anchor.y = saturate(int64_t{pin->top} + TextGap);
+        else
+            anchor.y = saturate(int64_t{pin->bottom} - TextGap - TextHeight);
+    }
+    return anchor;
 }
 
 void completeTexts(SheetObject& part) {

@@ -3,6 +3,8 @@
 #include "hostsim/plexa/ObjectBounds.h"
 #include "hostsim/plexa/PartPlacer.h"
 
+#include <algorithm>
+
 namespace hostsim {
 
 namespace {
@@ -11,6 +13,9 @@ constexpr int32_t Black = 0x000000;
 constexpr int32_t Red = 0x0000FF;
 constexpr int32_t PinColor = 0x000000;
 constexpr int32_t PinTextSize = 8;
+constexpr int32_t PinNumberSize = 7;
+constexpr int32_t PinNumberWidth = 4; // of a character of a pin number
+constexpr int32_t PinNumberGap = 1;   // between a pin number and its pin line, and its pin's outer end
 
 std::string dashOf(uint8_t lineStyle) {
     switch (lineStyle) {
@@ -87,11 +92,12 @@ void paintPower(SvgWriter& svg, const SheetObject& power, int32_t emphasis) {
     svg.line(power.location, tip, pen);
     switch (power.style) {
     case 0: // circle
-        svg.ellipse(stepInDirection(tip, direction, 3), 3, 3, pen);
+        svg.ellipse(stepInDirection(tip, direction, PowerSymbolDepth / 2), PowerSymbolDepth / 2, PowerSymbolDepth / 2,
+                    pen);
         break;
     case 1: { // arrow
         const auto [a, b] = across(0, PowerSymbolHalfWidth);
-        svg.polygon({a, b, stepInDirection(tip, direction, 6)}, pen);
+        svg.polygon({a, b, stepInDirection(tip, direction, PowerSymbolDepth)}, pen);
         break;
     }
     case 3: { // wave
@@ -106,10 +112,10 @@ void paintPower(SvgWriter& svg, const SheetObject& power, int32_t emphasis) {
     case 6: // earth
         if (power.style == 5) {
             const auto [a, b] = across(0, PowerSymbolHalfWidth);
-            svg.polygon({a, b, stepInDirection(tip, direction, 6)}, pen);
+            svg.polygon({a, b, stepInDirection(tip, direction, PowerSymbolDepth)}, pen);
         } else {
             for (int i = 0; i < 3; ++i) {
-                const auto [a, b] = across(2 * i, PowerSymbolHalfWidth - 2 * i);
+                const auto [a, b] = across(PowerBarStep * i, PowerSymbolHalfWidth - PowerBarStep * i);
                 svg.line(a, b, pen);
             }
         }
@@ -140,6 +146,26 @@ void paintMarker(SvgWriter& svg, const SheetObject& marker, int32_t emphasis) {
 }
 
 } // namespace
+
+Rect pinNumberBox(const SheetObject& pin) {
+    const Point outer = pin.location;
+    const auto width = static_cast<int32_t>(std::min<size_t>(pin.pin->designator.size(), 1 << 20)) * PinNumberWidth;
+    const int64_t x = outer.x, y = outer.y;
+    switch (pin.pin->orientation & 3) {
+    case 0: // outer end to the right
+        return {saturate(x - PinNumberGap - width), saturate(y + PinNumberGap), saturate(x - PinNumberGap),
+                saturate(y + PinNumberGap + PinNumberSize)};
+    case 2: // outer end to the left
+        return {saturate(x + PinNumberGap), saturate(y + PinNumberGap), saturate(x + PinNumberGap + width),
+                saturate(y + PinNumberGap + PinNumberSize)};
+    case 1: // outer end above: read upwards, left of the pin
+        return {saturate(x - PinNumberGap - PinNumberSize), saturate(y - PinNumberGap - width),
+                saturate(x - PinNumberGap), saturate(y - PinNumberGap)};
+    default: // outer end below
+        return {saturate(x - PinNumberGap - PinNumberSize), saturate(y + PinNumberGap), saturate(x - PinNumberGap),
+                saturate(y + PinNumberGap + width)};
+    }
+}
 
 double strokeWidth(uint8_t lineWidth) {
     switch (lineWidth) {
@@ -272,10 +298,10 @@ void paintPart(SvgWriter& svg, const SheetObject& part, const PartLibrary& libra
         const uint8_t direction = pin.orientation & 3;
         const bool vertical = direction & 1;
         if (pin.showDesignator) {
-            // The number sits on the pin, near the body.
-            const Point middle = stepInDirection(inner, direction, 2);
-            svg.text(vertical ? Point{middle.x - 1, middle.y} : Point{middle.x, middle.y + 1}, pin.designator,
-                     vertical ? 1 : 0, PinColor, PinTextSize);
+            // Texts are anchored at their bottom left before they are turned.
+            const Rect box = pinNumberBox(*pinObject);
+            svg.text(vertical ? Point{box.right, box.bottom} : Point{box.left, box.bottom}, pin.designator,
+                     vertical ? 1 : 0, PinColor, PinNumberSize);
         }
         if (showNames && pin.showName) {
             // The name sits inside the body, read from the pin inwards.

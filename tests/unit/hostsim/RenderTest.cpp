@@ -1,7 +1,11 @@
-// Pictures of sheets: the selection and routes are shown, and texts cannot break the picture.
+// Pictures of sheets: the selection and routes are shown, texts cannot break the picture, and the texts of parts
+// keep clear of their pins and bodies.
 #include <gtest/gtest.h>
 
+#include "hostsim/plexa/ObjectBounds.h"
+#include "hostsim/render/ObjectPainter.h"
 #include "hostsim/render/SheetRenderer.h"
+#include "hostsim/sheetgen/SheetGenerator.h"
 #include "tests/unit/hostsim/StoreFixture.h"
 
 namespace hostsim::test {
@@ -43,6 +47,55 @@ TEST_F(RenderTest, TextsAreEscaped) {
     const std::string picture = renderSheet(document);
     EXPECT_NE(std::string::npos, picture.find("&lt;a &amp; &quot;b&quot;&gt; <"));
     EXPECT_EQ(std::string::npos, picture.find("<a &"));
+}
+
+// The line of a visible pin, from its outer end to the body.
+std::optional<Rect> pinLine(const SheetObject& part, const SheetObject& pin) {
+    if (pin.pin->isHidden && !part.part->showHiddenPins)
+        return std::nullopt;
+    return Rect::fromCorners(pin.location, pin.pin->bodyEnd(pin.location));
+}
+
+// Each pin number lies beside its own pin, between its ends, and crosses no pin; the designator and part type
+// cross no pin and no body: on the examples and on generated sheets of every part of the library, turned each way.
+TEST_F(RenderTest, PinNumbersAndPartTextsStayClearOfPinsAndBodies) {
+    std::vector<const Document*> sheets{&store().open(example("amplifier.sch")),
+                                        &store().open(example("amplifier-unwired.sch")),
+                                        &store().open(example("board.sch"))};
+    for (const uint32_t seed : {1u, 2u})
+        sheets.push_back(&generateSheet(shippedLibraryFile(), {.parts = 60, .seed = seed},
+                                        "generated" + std::to_string(seed) + ".sch"));
+    for (const Document* sheet : sheets) {
+        for (const auto& part : sheet->objects()) {
+            if (!part->part)
+                continue;
+            const PartRecord& record = *part->part;
+            SCOPED_TRACE(sheet->fileName().filename().string() + " " + record.designator->text);
+            std::vector<Rect> lines;
+            for (const auto& pin : record.pins) {
+                if (const auto line = pinLine(*part, *pin))
+                    lines.push_back(*line);
+            }
+            for (const auto& pin : record.pins) {
+                const auto own = pinLine(*part, *pin);
+                if (!own || !pin->pin->showDesignator)
+                    continue;
+                const Rect number = pinNumberBox(*pin);
+                const bool vertical = pin->pin->orientation & 1;
+                EXPECT_TRUE(vertical ? own->bottom <= number.bottom && number.top <= own->top
+                                     : own->left <= number.left && number.right <= own->right)
+                    << "number of pin " << pin->pin->designator << " runs past its pin";
+                for (const Rect& line : lines)
+                    EXPECT_FALSE(number.intersects(line)) << "number of pin " << pin->pin->designator;
+            }
+            for (const SheetObject* text : {record.designator.get(), record.partType.get()}) {
+                const Rect box = textBounds(text->location, text->text, text->orientation);
+                EXPECT_FALSE(box.intersects(record.body)) << text->text << " on the body";
+                for (const Rect& line : lines)
+                    EXPECT_FALSE(box.intersects(line)) << text->text << " crosses a pin";
+            }
+        }
+    }
 }
 
 } // namespace
