@@ -19,8 +19,12 @@ std::unique_ptr<Driver>& Installed() {
 std::unique_ptr<Driver> DefaultDriver() {
     const auto script = platform::ReadEnvironmentVariable(DialogScriptVariable);
     const auto play = platform::ReadEnvironmentVariable(DialogPlayVariable);
-    if (script && !(play && SameName(*play, PlayOnWindows)))
-        return std::make_unique<ScriptedDriver>(ScriptedDriver::FromFile(*script));
+    if (script && !(play && SameName(*play, PlayOnWindows))) {
+        auto driver = std::make_unique<ScriptedDriver>(ScriptedDriver::FromFile(*script));
+        if (const auto pictures = platform::ReadEnvironmentVariable(DialogPicturesVariable))
+            driver->KeepPictures(*pictures);
+        return driver;
+    }
     return MakeSystemDriver(script ? std::optional(ActionScript::FromFile(*script)) : std::nullopt);
 }
 

@@ -4,7 +4,8 @@
 //   TESSELLON_DIALOG_PLAY=windows on Windows, the Windows driver plays it on the real windows;
 // - without a script: the Windows driver on Windows (the user works the real windows), the console driver on the
 //   standard streams elsewhere.
-// On Windows, TESSELLON_DIALOG_PICTURES names a folder that receives a picture of every dialog as shown.
+// TESSELLON_DIALOG_PICTURES names a folder that receives a picture of every dialog: on Windows a bitmap of the
+// windows as shown; elsewhere, with a script played on the model, an SVG of each page as the script leaves it.
 #pragma once
 
 #include <memory>

@@ -7,6 +7,8 @@ namespace platform::forms {
 
 void ScriptedDriver::RunModal(Form& form) {
     while (form.GetModalResult() == mrNone) {
+        if (album_)
+            album_->Hold(form);
         const auto step = script_.Next(DescribeWaiting(form));
         try {
             ApplyToForm(form, step.Act);
@@ -16,6 +18,8 @@ void ScriptedDriver::RunModal(Form& form) {
             throw ActionScript::ErrorAt(step, e.what());
         }
     }
+    if (album_)
+        album_->Flush();
 }
 
 std::optional<std::string> ScriptedDriver::RunFileDialog(const FileDialog& dialog) {

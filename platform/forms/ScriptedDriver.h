@@ -3,7 +3,10 @@
 #pragma once
 
 #include "platform/forms/ActionScript.h"
+#include "platform/forms/DialogAlbum.h"
 #include "platform/forms/Driver.h"
+
+#include <optional>
 
 namespace platform::forms {
 
@@ -23,8 +26,15 @@ public:
     // The actions not played yet.
     std::size_t Remaining() const { return script_.Remaining(); }
 
+    // From now on, a picture of each page of each dialog, as the script leaves it, goes into Folder
+    // (DialogAlbum.h).
+    void KeepPictures(std::string folder) { album_.emplace(std::move(folder)); }
+    // The pictures written so far, in order.
+    std::vector<std::string> Pictures() const { return album_ ? album_->Pictures() : std::vector<std::string>{}; }
+
 private:
     ActionScript script_;
+    std::optional<DialogAlbum> album_;
 };
 
 } // namespace platform::forms

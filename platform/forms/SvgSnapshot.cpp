@@ -96,12 +96,21 @@ public:
             }
         }
     }
+    // What is drawn until EndClip shows only inside R, as the system clips a control's text to the control.
+    void BeginClip(const platform::Rect& r) {
+        ++clips_;
+        out_ << "<clipPath id=\"clip" << clips_ << "\"><rect x=\"" << X(r.Left) << "\" y=\"" << Y(r.Top)
+             << "\" width=\"" << r.Width() << "\" height=\"" << r.Height()
+             << "\"/></clipPath>\n<g clip-path=\"url(#clip" << clips_ << ")\">\n";
+    }
+    void EndClip() { out_ << "</g>\n"; }
     std::string Take() { return out_.str(); }
 
 private:
     int X(int x) const { return x - originX_; }
     int Y(int y) const { return y - originY_; }
     int originX_, originY_;
+    int clips_ = 0;
     std::ostringstream out_;
 };
 
@@ -162,11 +171,15 @@ void DrawRadioButton(Canvas& c, const RadioButton& radio, const platform::Rect& 
     DrawCaptioned(c, radio, r, r.Left + 17);
 }
 
+// A text longer than the box shows its beginning, cut at the inside of the frame.
 void DrawEdit(Canvas& c, const Edit& edit, const platform::Rect& r) {
+    constexpr int frame = 2, margin = 3;
     c.Rect(r, Hex(edit.Background().Resolve()));
     c.Outline(r, Hex(edit.FrameColor().Resolve()));
     const Font& font = edit.GetFont();
-    c.Text(r.Left + 3, r.Top + (r.Height() - platform::GetFontMetrics(font).Height) / 2, font, edit.Text());
+    c.BeginClip({r.Left + frame, r.Top + frame, r.Right - frame, r.Bottom - frame});
+    c.Text(r.Left + margin, r.Top + (r.Height() - platform::GetFontMetrics(font).Height) / 2, font, edit.Text());
+    c.EndClip();
 }
 
 void DrawBevel(Canvas& c, const Bevel& bevel, const platform::Rect& r) {

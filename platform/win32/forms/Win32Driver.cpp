@@ -1,7 +1,7 @@
 #include "platform/win32/forms/Win32Driver.h"
 
 #include "platform/Folders.h"
-#include "platform/forms/Containers.h"
+#include "platform/forms/DialogAlbum.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/forms/Win32FileDialog.h"
 #include "platform/win32/forms/Win32ModalLoop.h"
@@ -46,22 +46,6 @@ private:
     HWND dialog_;
     std::vector<HWND> disabled_;
 };
-
-// The names of the pages a form shows, in the order of its notebooks and page controls.
-void AddShownPages(const Control& control, std::string& name) {
-    if (!control.Reachable() && control.Kind() != ControlKind::Form)
-        return;
-    if (control.Kind() == ControlKind::Notebook) {
-        const auto& book = static_cast<const Notebook&>(control);
-        if (book.PageIndex() >= 0)
-            name += "-" + book.Page(book.PageIndex()).Name();
-    } else if (control.Kind() == ControlKind::PageControl) {
-        if (const TabSheet* sheet = static_cast<const PageControl&>(control).ActivePage())
-            name += "-" + sheet->Name();
-    }
-    for (const auto& child : control.Controls())
-        AddShownPages(*child, name);
-}
 
 } // namespace
 
@@ -109,8 +93,7 @@ bool Win32Driver::Idle(FormWindow& window) {
 void Win32Driver::SavePicture(const FormWindow& window) {
     char number[16];
     std::snprintf(number, sizeof number, "%02zu-", pictures_.size() + 1);
-    std::string name = number + window.GetForm().Name();
-    AddShownPages(window.GetForm(), name);
+    const std::string name = number + ShownPagesName(window.GetForm());
     const std::string path = platform::JoinPath(pictureFolder_, name + ".bmp");
     if (!SaveWindowPicture(window.Dialog(), path))
         throw std::runtime_error("cannot save the picture of form \"" + window.GetForm().Name() + "\" as " + path);

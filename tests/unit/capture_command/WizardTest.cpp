@@ -1,14 +1,13 @@
-// The wizard on its own: the record it fills, the host's answers it reads, its pages as drawn.
+// The wizard on its own: the record it fills, the host's answers it reads, its pages as drawn while played.
 #include "CaptureFixture.h"
 
+#include "capture/CreateSchMacro.h"
 #include "capture/Wizard.h"
 #include "hostkit/HostText.h"
-#include "platform/SystemColors.h"
-#include "platform/forms/SvgSnapshot.h"
-
 #include "platform/Sound.h"
-
-#include <fstream>
+#include "platform/SystemColors.h"
+#include "platform/forms/ScriptedDriver.h"
+#include "tests/ReadFile.h"
 
 namespace snapscribe::testing {
 namespace {
@@ -152,13 +151,52 @@ TEST_F(WizardTest, PagesAreDrawnAtTheirDesignedGeometryWithRecolouredPictures) {
             EXPECT_EQ(image->Picture().Pixel(0, 0), face) << p.Image << ": the background takes the button face";
         }
     }
-    std::filesystem::create_directories(TESSELLON_SNAPSHOT_FOLDER);
-    for (int page = 0; page < 5; ++page) {
-        wizard.Notebook_Wizard.SetPageIndex(page);
-        const std::string svg = platform::forms::RenderSvg(wizard);
-        EXPECT_NE(svg.find("Circuit Capture"), std::string::npos);
-        std::ofstream(std::filesystem::path(TESSELLON_SNAPSHOT_FOLDER) / ("page" + std::to_string(page) + ".svg"))
-            << svg;
+}
+
+// The pictures of the wizard come from playing it as a user does: each page as the user leaves it, with the
+// buttons it really has, and the message boxes that come up on the way. TESSELLON_SNAPSHOT_FOLDER keeps them to
+// look at.
+TEST_F(WizardTest, PlayedAsAUserEachPageIsPicturedAsTheUserLeavesIt) {
+    CopyTemplates();
+    const auto script = writeFile("an-earlier-capture-of-the-amplifier-input-stage.bas", "old contents");
+    const std::filesystem::path album = TESSELLON_SNAPSHOT_FOLDER;
+    std::filesystem::remove_all(album);
+    std::filesystem::create_directories(album);
+    host->input().pushRegion({{50, 50}, {250, 150}});
+    host->input().pushPoint({100, 100});
+    auto player = std::make_unique<platform::forms::ScriptedDriver>(
+        "click Button_Next\nset ebMacroFileName " + script.string() +
+        "\nclick Button_Next\nanswer OK\nclick Button_Next\nclick Button_Next\ncheck cbLoadMacro off\n"
+        "click Button_Next\nanswer OK\n");
+    player->KeepPictures(album.string());
+    const platform::forms::ScriptedDriver& played = *player;
+    std::vector<std::string> pictures;
+    {
+        platform::forms::ScopedDriver driver(std::move(player));
+        CreateSchMacroCommand(nullptr, "");
+        pictures = played.Pictures();
+    }
+    const struct {
+        const char* Name;
+        std::vector<const char*> Shown, Hidden;
+    } expected[] = {
+        {"01-Wizard-PgSelectLanguage.svg", {">Next &gt;<", ">Cancel<"}, {"&lt; Back", "Finish"}},
+        {"02-Wizard-PgPromptInputOutpuFileNames.svg", {"&lt; Back", ">Next &gt;<", "clip-path"}, {"Finish"}},
+        {"03-MessageDlg.svg", {"already exists"}, {}},
+        {"04-Wizard-PgSelectRegionToCapture.svg", {"&lt; Back", ">Next &gt;<"}, {"Finish"}},
+        {"05-Wizard-PgSelectReferencePoint.svg", {"&lt; Back", ">Next &gt;<"}, {"Finish"}},
+        {"06-Wizard-PgFinish.svg", {"&lt; Back", ">Finish<"}, {"Next &gt;"}},
+        {"07-EDAClientMessageForm.svg", {"successfully created"}, {}},
+    };
+    ASSERT_EQ(pictures.size(), std::size(expected));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(pictures[i]);
+        EXPECT_EQ(std::filesystem::path(pictures[i]).filename().string(), expected[i].Name);
+        const std::string svg = testsupport::ReadFile(pictures[i]);
+        for (const char* text : expected[i].Shown)
+            EXPECT_NE(svg.find(text), std::string::npos) << text;
+        for (const char* text : expected[i].Hidden)
+            EXPECT_EQ(svg.find(text), std::string::npos) << text;
     }
 }
 
