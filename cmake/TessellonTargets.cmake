@@ -1,7 +1,7 @@
 # Helpers shared by every area's CMakeLists.
 
 # tessellon_add_test(NAME LABEL unit|e2e SOURCES ... LIBS ...)
-# One GoogleTest binary, registered with CTest test by test under the given label.
+# One GoogleTest binary, registered with CTest test by test under the given label (and TESSELLON_TEST_PROPERTIES).
 function(tessellon_add_test name)
   cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
   if(NOT T_LABEL)
@@ -9,7 +9,14 @@ function(tessellon_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} DISCOVERY_TIMEOUT 60)
+  # Programs built for another system are listed when the tests start (their emulator is not needed to build).
+  if(CMAKE_CROSSCOMPILING)
+    set(discovery_mode PRE_TEST)
+  else()
+    set(discovery_mode POST_BUILD)
+  endif()
+  gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} ${TESSELLON_TEST_PROPERTIES} DISCOVERY_TIMEOUT 60
+                       DISCOVERY_MODE ${discovery_mode})
 endfunction()
 
 # Where a Windows user installs the plug-ins, relative to the host program's folder: its "System" folder, which is

@@ -10,8 +10,7 @@
 #include "hostsim/host/ServerPlugin.h"
 #include "hostsim/plexa/DocumentStore.h"
 #include "hostsim/render/SheetRenderer.h"
-
-#include <unistd.h>
+#include "platform/Terminal.h"
 
 #include <chrono>
 #include <fstream>
@@ -107,7 +106,7 @@ int RunCapture(const CaptureOptions& options) {
     const fs::path script = fs::absolute(options.Script);
     const bool fromFlags = options.Answers.empty();
     if (fromFlags && (options.Region.empty() || options.Reference.empty())) {
-        if (!isatty(STDIN_FILENO))
+        if (!platform::StandardInputIsTerminal())
             throw InputError("--region and --ref are needed (or --answers)");
     }
 
@@ -126,7 +125,7 @@ int RunCapture(const CaptureOptions& options) {
     } catch (const HostError& error) {
         throw InputError(error.what());
     }
-    const fs::path plugin = FindPlugin(host, "libSnapscribe.so", "capture", options.Plugin);
+    const fs::path plugin = FindPlugin(host, "Snapscribe.dll", "capture", options.Plugin);
 
     std::unique_ptr<TemporaryDialogScript> flagScript;
     std::optional<std::string> dialogScript;

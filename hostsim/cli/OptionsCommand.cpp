@@ -6,8 +6,7 @@
 #include "hostsim/host/RouterPlugin.h"
 #include "platform/Folders.h"
 #include "platform/Profile.h"
-
-#include <unistd.h>
+#include "platform/Terminal.h"
 
 #include <iostream>
 #include <memory>
@@ -58,7 +57,7 @@ void PrintOptions(std::ostream& out) {
 int RunOptions(const OptionsFlags& flags) {
     if (!flags.Answers.empty() && AnyValueFlag(flags))
         throw InputError("--answers cannot be combined with --clearance, --timeout or --avoid");
-    if (flags.Answers.empty() && !AnyValueFlag(flags) && !isatty(STDIN_FILENO))
+    if (flags.Answers.empty() && !AnyValueFlag(flags) && !platform::StandardInputIsTerminal())
         throw InputError("give --clearance, --timeout, --avoid or --answers (or run it at a terminal)");
     UseUserDataFolder(flags.UserData);
 
@@ -74,7 +73,7 @@ int RunOptions(const OptionsFlags& flags) {
     PlayDialogsFrom(dialogScript);
 
     try {
-        RouterPlugin& router = host.loadRouter(FindPlugin(host, "libWirewright.so", "router", flags.Plugin).string());
+        RouterPlugin& router = host.loadRouter(FindPlugin(host, "Wirewright.dll", "router", flags.Plugin).string());
         router.options();
     } catch (const HostError& error) {
         throw JobError(error.what());

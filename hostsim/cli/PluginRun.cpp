@@ -3,6 +3,7 @@
 #include "hostsim/cli/CommandLine.h"
 #include "platform/Environment.h"
 #include "platform/Folders.h"
+#include "platform/Module.h"
 #include "platform/forms/Driver.h"
 
 #include <fstream>
@@ -16,11 +17,12 @@ fs::path FindPlugin(const Host& host, const std::string& fileName, const std::st
                     const std::string& explicitFile) {
     if (!explicitFile.empty())
         return fs::absolute(explicitFile);
+    const std::string systemName = platform::SystemModuleName(fileName);
     const fs::path program = host.programFolder();
-    for (const fs::path& candidate : {program / fileName, program.parent_path().parent_path() / area / fileName})
+    for (const fs::path& candidate : {program / systemName, program.parent_path().parent_path() / area / systemName})
         if (fs::exists(candidate))
             return candidate;
-    throw JobError(fileName + " not found next to the program; name it with --plugin");
+    throw JobError(systemName + " not found next to the program; name it with --plugin");
 }
 
 void UseUserDataFolder(const std::string& folder) {

@@ -10,8 +10,9 @@
 
 namespace hostsim {
 
-// The plug-in library FileName ("libWirewright.so") beside the program or in the build tree's Area folder
-// ("router"); Explicit when the user named one. JobError when there is none.
+// The plug-in library FileName, named the Windows way ("Wirewright.dll", "libWirewright.so" on posix), beside the
+// program or in the build tree's Area folder ("router"); Explicit when the user named one. JobError when there is
+// none.
 std::filesystem::path FindPlugin(const Host& host, const std::string& fileName, const std::string& area,
                                  const std::string& explicitFile);
 

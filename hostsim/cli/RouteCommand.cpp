@@ -75,7 +75,7 @@ int RunRoute(const RouteOptions& options) {
     } catch (const HostError& error) {
         throw InputError(error.what());
     }
-    const fs::path plugin = FindPlugin(host, "libWirewright.so", "router", options.Plugin);
+    const fs::path plugin = FindPlugin(host, "Wirewright.dll", "router", options.Plugin);
     RouterPlugin* router = nullptr;
     try {
         router = &host.loadRouter(plugin.string());

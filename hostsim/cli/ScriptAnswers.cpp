@@ -1,10 +1,9 @@
 #include "hostsim/cli/ScriptAnswers.h"
 
 #include "hostsim/cli/CommandLine.h"
+#include "platform/Terminal.h"
 #include "platform/forms/ConsoleDriver.h"
 #include "platform/forms/ScriptedDriver.h"
-
-#include <unistd.h>
 
 #include <iostream>
 #include <memory>
@@ -74,7 +73,7 @@ ScriptAnswers::ScriptAnswers(Host& host, const ScriptAnswerOptions& options)
         flagActions_ = scripted->Remaining();
     if (!options.At.empty())
         host.input().pushPoint(ReadPoint(options.At, "--at"));
-    else if (isatty(STDIN_FILENO))
+    else if (platform::StandardInputIsTerminal())
         host.input().setPointSource(AskOnTerminal);
     else
         throw InputError("--at is needed: the point where the script places the circuit");

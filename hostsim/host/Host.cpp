@@ -3,15 +3,14 @@
 #include "hostkit/HostText.h"
 #include "hostsim/host/HostClient.h"
 #include "hostsim/host/HostProcesses.h"
+#include "hostsim/host/HostWindows.h"
 #include "hostsim/host/LoadedLibrary.h"
 #include "hostsim/host/RouterPlugin.h"
 #include "hostsim/host/ServerDocument.h"
 #include "hostsim/host/ServerPlugin.h"
 #include "hostsim/plexa/DocumentStore.h"
 #include "platform/AsciiText.h"
-#include "platform/Help.h"
 #include "platform/Module.h"
-#include "platform/Screen.h"
 
 #include <algorithm>
 
@@ -45,9 +44,7 @@ Host::Host(HostSettings settings) : settings_(std::move(settings)) {
     if (LiveHost != nullptr)
         throw std::logic_error("only one host may exist at a time");
     programFolder_ = settings_.ProgramFolder.empty() ? RunningProgramFolder() : settings_.ProgramFolder;
-    mainWindow_ = platform::CreateStandInWindow({0, 0, 1920, 1040});
-    platform::SetWindowClassName(mainWindow_, MainWindowClassName);
-    platform::SetActiveWindow(mainWindow_);
+    mainWindow_ = CreateMainWindow(MainWindowClassName);
     client_ = std::make_unique<HostClient>(*this);
     RegisterHostProcesses(*this);
     LiveHost = this;
@@ -60,7 +57,7 @@ Host::~Host() {
     while (!documents_.empty())
         closeDocument(ServerDocument::Of(documents_.back().Get()));
     schematicServer_.reset();
-    platform::DestroyStandInWindow(mainWindow_);
+    DestroyHostWindow(mainWindow_);
     LiveHost = nullptr;
 }
 
@@ -81,7 +78,7 @@ ServerDocument& Host::openDocument(const std::filesystem::path& fileName, std::s
         try {
             Document& opened = DocumentStore::instance().open(fileName);
             // The editor shows the sheet in a window of its own, which takes the editor's messages.
-            opened.showIn(platform::CreateStandInWindow({0, 0, 1920, 1040}));
+            opened.showIn(CreateSheetWindow(mainWindow_));
             sheet = opened.handle();
         } catch (const std::exception& error) {
             throw HostError(error.what());
@@ -114,7 +111,7 @@ void Host::closeDocument(ServerDocument& document) {
     if (current_ == &document)
         current_ = nullptr;
     if (Document* sheet = sheetOf(document)) {
-        platform::DestroyStandInWindow(sheet->window());
+        DestroyHostWindow(sheet->window());
         DocumentStore::instance().close(sheet->handle());
     }
     documents_.erase(found); // may free the document when no plug-in holds it
@@ -261,10 +258,8 @@ void Host::idle() {
 }
 
 void Host::collectSystemRequests() {
-    for (const platform::HelpRequest& request : platform::HelpRequests())
-        journal_.record(JournalKind::HelpRequest, request.File + ", command " + std::to_string(request.Command) +
-                                                      ", topic " + std::to_string(request.Data));
-    platform::ClearHelpRequests();
+    for (const std::string& request : TakeHelpRequests())
+        journal_.record(JournalKind::HelpRequest, request);
 }
 
 void Host::setStatusText(int32_t index, std::string text) {

@@ -1,11 +1,11 @@
 // The whole capture through the host program and the real Snapscribe library: the wizard played from the flags,
 // the region and reference point from the host's input queue, the script compared with checked-in golden files.
 #include "HostProgram.h"
+#include "platform/Environment.h"
 #include "tests/ReadFile.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -22,10 +22,10 @@ protected:
         if (SnapscribeFile().empty())
             GTEST_SKIP() << "Snapscribe is not part of this build";
         // The plug-in keeps per-user files: never the user's own.
-        setenv("XDG_CONFIG_HOME", (folder / "user").c_str(), 1);
+        platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", (folder / "user").string());
     }
     void TearDown() override {
-        unsetenv("XDG_CONFIG_HOME");
+        platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", std::nullopt);
         TestFolder::TearDown();
     }
 
@@ -94,6 +94,30 @@ TEST_F(Capture, ARegionTheUserCancelsWritesNoScript) {
         folder);
     EXPECT_NE(run.ExitCode, 0) << run;
     EXPECT_FALSE(std::filesystem::exists(script));
+}
+
+TEST_F(Capture, AMissingSheetNamedInTheWizardIsReportedInAnErrorBoxAndCanBeCorrected) {
+    // The script goes on only when every line fits what shows: the error box must be there for its "answer OK".
+    const std::filesystem::path script = folder / "corrected.bas";
+    std::ofstream(folder / "answers.txt")
+        << "click rbClientBasic\n"
+        << "click Button_Next\n"
+        << "set ebSchematicFileName " << (folder / "missing.sch").string() << "\n"
+        << "set ebMacroFileName " << script.string() << "\n"
+        << "click Button_Next\n"
+        << "answer OK\n"
+        << "set ebSchematicFileName " << (DataFolder() / "examples" / "amplifier.sch").string() << "\n"
+        << "click Button_Next\n"
+        << "click Button_Next\n"
+        << "click Button_Next\n"
+        << "check cbLoadMacro off\n"
+        << "check cbRunMacro off\n"
+        << "click Button_Next\n"
+        << "answer OK\n"
+        << "answer OK\n";
+    const ProgramRun run = CaptureAmplifier("basic", script, {"--answers", "answers.txt"});
+    ASSERT_EQ(run.ExitCode, 0) << run;
+    EXPECT_EQ(testsupport::ReadFile(script), testsupport::ReadFile(FixturesFolder() / "capture" / "amplifier.bas"));
 }
 
 TEST_F(Capture, ASheetThatCannotBeReadIsBadInput) {

@@ -1,15 +1,12 @@
 #include "HostProgram.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "RunProgram.h"
+#include "platform/Environment.h"
+#include "platform/Process.h"
+#include "platform/forms/Driver.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace e2e {
 
@@ -22,48 +19,38 @@ std::string ReadWhole(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Output goes to files, not pipes: a program that writes much to both streams cannot block on a full pipe.
-struct Redirection {
-    posix_spawn_file_actions_t Actions;
-    Redirection(const std::string& out, const std::string& err, const std::string& folder) {
-        posix_spawn_file_actions_init(&Actions);
-        posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&Actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&Actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (!folder.empty())
-            posix_spawn_file_actions_addchdir_np(&Actions, folder.c_str());
-    }
-    ~Redirection() { posix_spawn_file_actions_destroy(&Actions); }
-};
+// Where the dialogs shown as real windows (Windows) save their pictures: one folder per run of the host program,
+// PICTURES/Suite.Test/N. Nothing elsewhere.
+void AskForPictures(int number) {
+    const std::filesystem::path pictures = TESSELLON_PICTURES_FOLDER;
+    if (pictures.empty())
+        return;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string testName = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "";
+    const std::filesystem::path folder = pictures / testName / std::to_string(number);
+    std::filesystem::create_directories(folder);
+    platform::WriteEnvironmentVariable(platform::forms::DialogPicturesVariable, folder.string());
+}
 
 } // namespace
 
 ProgramRun RunHostProgram(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
-    const std::string program = HostProgramFile().string();
     const std::filesystem::path outputs = std::filesystem::temp_directory_path();
-    const std::string tag = "tessellon_e2e_" + std::to_string(getpid());
+    // Each run its own files: a removed file may linger while another process holds it.
+    static int runs = 0;
+    const int number = ++runs;
+    const std::string tag =
+        "tessellon_e2e_" + std::to_string(platform::CurrentProcessId()) + "_" + std::to_string(number);
     const std::filesystem::path out = outputs / (tag + ".out");
     const std::filesystem::path err = outputs / (tag + ".err");
-
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    Redirection redirection(out.string(), err.string(), folder.string());
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, program.c_str(), &redirection.Actions, nullptr, argv.data(), environ);
-    if (failed != 0)
-        throw std::runtime_error(program + ": cannot be started: " + std::strerror(failed));
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    AskForPictures(number);
     ProgramRun run;
-    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.ExitCode = RunProgram(HostProgramFile().string(), arguments, folder, out, err);
     run.Out = ReadWhole(out);
     run.Err = ReadWhole(err);
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
+    std::error_code ignored; // a file left in the temporary folder harms nothing
+    std::filesystem::remove(out, ignored);
+    std::filesystem::remove(err, ignored);
     return run;
 }
 
@@ -96,8 +83,8 @@ std::filesystem::path FixturesFolder() {
 
 void TestFolder::SetUp() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             ("tessellon_e2e_" + std::to_string(getpid()) + "_" + test->test_suite_name() + "_" + test->name());
+    folder = std::filesystem::temp_directory_path() / ("tessellon_e2e_" + std::to_string(platform::CurrentProcessId()) +
+                                                       "_" + test->test_suite_name() + "_" + test->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 }

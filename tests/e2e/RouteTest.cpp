@@ -223,6 +223,44 @@ TEST_F(Route, TheRouterReadsItsSettingsFromTheUserDataFolder) {
     EXPECT_FALSE(fs::exists(folder / "user" / "Router.ini"));
 }
 
+// The wires of a sheet as text, one wire a line: its vertices "X,Y" separated by blanks.
+std::string WiresText(const std::vector<Wire>& wires) {
+    std::ostringstream text;
+    for (const Wire& wire : wires) {
+        for (size_t i = 0; i < wire.size(); ++i)
+            text << (i > 0 ? " " : "") << wire[i].X << "," << wire[i].Y;
+        text << "\n";
+    }
+    return text.str();
+}
+
+// Every system the host runs on routes the same wires: the example and a generated sheet routed here, read back,
+// give the wires of the checked-in files (routed on Linux).
+TEST_F(Route, TheWiresAreThoseOfEverySystem) {
+    const fs::path generated = folder / "sheets" / "generated.sch";
+    const ProgramRun generate = RunHostProgram({"generate", "--parts", "8", "--seed", "5", "-o", generated.string()});
+    ASSERT_EQ(generate.ExitCode, 0) << generate;
+    const struct {
+        const char* Name;
+        fs::path Sheet;
+        std::vector<std::string> Connections;
+    } cases[] = {
+        {"amplifier", sheet, {"400,510:220,490", "420,580:460,500", "370,530:150,460"}},
+        {"generated", generated, {"100,200:700,330", "300,150:300,400", "620,170:140,350"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> arguments = {"route", c.Sheet.string(), "--user-data", (folder / "user").string(),
+                                              "-o", routed.string()};
+        for (const std::string& connection : c.Connections)
+            arguments.insert(arguments.end(), {"--connect", connection});
+        const ProgramRun run = RunHostProgram(arguments, folder);
+        ASSERT_LE(run.ExitCode, 1) << run;
+        EXPECT_EQ(WiresText(Inspect(routed).Wires),
+                  testsupport::ReadFile(FixturesFolder() / "router" / (std::string(c.Name) + ".wires")));
+    }
+}
+
 TEST_F(Route, BadUsageIsReportedAndWritesNothing) {
     std::ofstream(folder / "broken.sch") << "{ \"objects\": [ { \"kind\": ";
     std::ofstream(folder / "a-file") << "not a folder";

@@ -16,6 +16,7 @@
 #include "hostsim/plexa/ObjectKind.h"
 #include "hostsim/sheetgen/SheetGenerator.h"
 #include "platform/AsciiText.h"
+#include "platform/Environment.h"
 
 #include <gmock/gmock.h>
 
@@ -429,10 +430,10 @@ protected:
         TestFolder::SetUp();
         if (SnapscribeFile().empty())
             GTEST_SKIP() << "Snapscribe is not part of this build";
-        setenv("XDG_CONFIG_HOME", (folder / "user").c_str(), 1);
+        platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", (folder / "user").string());
     }
     void TearDown() override {
-        unsetenv("XDG_CONFIG_HOME");
+        platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", std::nullopt);
         TestFolder::TearDown();
     }
 };

@@ -5,6 +5,7 @@
 #include "../hostkit/FakeHost.h"
 #include "hostkit/Rt_forms.h"
 #include "platform/Help.h"
+#include "platform/Process.h"
 #include "platform/Screen.h"
 #include "platform/forms/Driver.h"
 #include "platform/forms/ScriptedDriver.h"
@@ -15,8 +16,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-
-#include <unistd.h>
 
 namespace hostkit::testing {
 
@@ -61,7 +60,8 @@ protected:
     FakeClient client_;
 
 private:
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() / ("kit-help-" + std::to_string(::getpid()));
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("kit-help-" + std::to_string(platform::CurrentProcessId()));
     std::optional<platform::forms::ScopedDriver> driver_;
 };
 

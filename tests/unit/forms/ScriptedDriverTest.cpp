@@ -2,6 +2,7 @@
 // nested in an action, and the default driver taken from the environment.
 #include "platform/forms/ScriptedDriver.h"
 #include "platform/Environment.h"
+#include "platform/Process.h"
 #include "platform/forms/Containers.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -11,8 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 using namespace platform::forms;
 
@@ -137,7 +136,7 @@ protected:
         SetDriver(nullptr);
     }
     std::filesystem::path script_ =
-        std::filesystem::temp_directory_path() / ("forms-script-" + std::to_string(::getpid()));
+        std::filesystem::temp_directory_path() / ("forms-script-" + std::to_string(platform::CurrentProcessId()));
 };
 
 TEST_F(DefaultDriver, PlaysTheScriptNamedByTheEnvironment) {

@@ -4,9 +4,9 @@
 #include "hostkit/InterfaceRef.h"
 #include "hostsim/plexa/DocumentStore.h"
 #include "platform/Module.h"
+#include "platform/Process.h"
 
 #include <fstream>
-#include <unistd.h>
 
 namespace hostsim {
 
@@ -33,8 +33,9 @@ PartLibrary ResistorLibrary() {
 } // namespace
 
 void HostFixture::SetUp() {
-    folder = std::filesystem::temp_directory_path() / ("hostsim_host_" + std::to_string(getpid()) + "_" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        std::filesystem::temp_directory_path() / ("hostsim_host_" + std::to_string(platform::CurrentProcessId()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder);
     host = std::make_unique<Host>(HostSettings{folder});
     document = &host->openDocument(writeSheet("small.sch"), "Sch");

@@ -1,11 +1,12 @@
 #include "router/Algorithm.h"
 
 #include "FakeRouteHost.h"
+#include "platform/Folders.h"
 #include "platform/MessageQueue.h"
+#include "platform/Process.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace wirewright::test {
@@ -15,12 +16,14 @@ class RouteSearchTest : public FakeRouteHostTest {
 protected:
     void SetUp() override {
         FakeRouteHostTest::SetUp();
-        Folder = std::filesystem::temp_directory_path() / ("router_search_" + std::to_string(::getpid()));
-        setenv("XDG_CONFIG_HOME", Folder.c_str(), 1);
+        Folder =
+            std::filesystem::temp_directory_path() / ("router_search_" + std::to_string(platform::CurrentProcessId()));
+        platform::SetUserDataFolderOverride(Folder.string());
         Options = std::make_unique<TRouteOptions>();
     }
     void TearDown() override {
         Options.reset();
+        platform::SetUserDataFolderOverride("");
         std::filesystem::remove_all(Folder);
         FakeRouteHostTest::TearDown();
     }

@@ -1,0 +1,11 @@
+#include "platform/Process.h"
+
+#include <unistd.h>
+
+namespace platform {
+
+unsigned long CurrentProcessId() {
+    return static_cast<unsigned long>(getpid());
+}
+
+} // namespace platform
