@@ -408,7 +408,7 @@ void RecordPartType(std::string_view partType, TStatementWriter& out, TStrList& 
     }
     name.front() = 'x';
     name = ScriptIdentifier(name);
-    variables.AddUnique(name + '=' + value);
+    variables.AddUniqueName(name + '=' + value);
     // ClientBasic reads the value from the dialog's field, ClientPascal's dialog fills the variable itself.
     std::string source(out.IsPascal() ? "" : "Dlg.");
     source += name;

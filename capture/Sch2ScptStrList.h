@@ -13,10 +13,12 @@ class TStrList {
 public:
     // Appends Entry; an entry holding "=" at 1-based position P raises MaxNameLength to at least P - 1.
     void Add(std::string entry);
-    // Index of the first entry equal to Entry ignoring the case of ASCII letters, or -1.
-    int IndexOf(std::string_view entry) const;
-    // Add, unless an equal entry (ignoring case) is already held.
-    void AddUnique(std::string entry);
+    // Index of the first entry whose name (the part before the first "=", or the whole entry) equals Name ignoring
+    // the case of ASCII letters, or -1.
+    int IndexOfName(std::string_view name) const;
+    // Add, unless an entry of the same name (ignoring case) is already held: a script's variable is declared once,
+    // and the first entry's value stays its default.
+    void AddUniqueName(std::string entry);
 
     // The longest name (the part before the first "=") among the entries added so far; 0 when none has "=".
     std::int32_t MaxNameLength() const { return maxNameLength_; }
@@ -26,7 +28,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
-    // First index of each entry by its upper-case form: keeps AddUnique linear over a sheet full of variables.
+    // First index of each name in upper case: keeps AddUniqueName linear over a sheet full of variables.
     std::unordered_map<std::string, int> firstIndex_;
     std::int32_t maxNameLength_ = 0;
 };

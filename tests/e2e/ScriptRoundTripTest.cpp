@@ -165,9 +165,20 @@ void Move(ObjectFields& o, Point by) {
         move(p);
 }
 
+// The value a script variable takes: its --set value (names ignore letter case, as in the scripts), else Default.
+std::string VariableValue(const std::string& variable, const std::string& fallback,
+                          const std::map<std::string, std::string>& sets) {
+    for (const auto& [name, value] : sets)
+        if (platform::EqualIgnoringAsciiCase(name, variable))
+            return value;
+    return fallback;
+}
+
 // The part type the script places for a part-type text: a "$NAME = DEFAULT" text is a variable of the script that
-// takes its --set value or its default; of another text with "=" only the trimmed part before it is written.
-std::string PlacedPartType(const std::string& text, const std::map<std::string, std::string>& sets) {
+// takes its --set value or the default of the first captured part of that name (Defaults collects them, in capture
+// order); of another text with "=" only the trimmed part before it is written.
+std::string PlacedPartType(const std::string& text, const std::map<std::string, std::string>& sets,
+                           std::map<std::string, std::string>& defaults) {
     const auto trim = [](std::string_view s) { return std::string(platform::TrimBlanks(s)); };
     const std::string whole = trim(text);
     const size_t equals = whole.find('=');
@@ -181,8 +192,8 @@ std::string PlacedPartType(const std::string& text, const std::map<std::string, 
     for (char& c : variable)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
             c = '_';
-    auto set = sets.find(variable);
-    return set != sets.end() ? set->second : value;
+    const auto first = defaults.try_emplace(platform::AsciiUpperText(variable), value).first;
+    return VariableValue(variable, first->second, sets);
 }
 
 struct Outcome {
@@ -191,7 +202,7 @@ struct Outcome {
 };
 
 void ComparePart(const SheetObject& original, const SheetObject& placed, const std::map<std::string, std::string>& sets,
-                 std::vector<std::string>& failures) {
+                 std::map<std::string, std::string>& defaults, std::vector<std::string>& failures) {
     const auto& a = *original.part;
     const auto& b = *placed.part;
     const auto check = [&](const char* what, const std::string& expected, const std::string& actual) {
@@ -208,7 +219,7 @@ void ComparePart(const SheetObject& original, const SheetObject& placed, const s
     check("libReference", a.libReference, b.libReference);
     check("footprint", a.footprint, b.footprint);
     check("designator", a.designator->text, b.designator->text);
-    check("partType", PlacedPartType(a.partType->text, sets), b.partType->text);
+    check("partType", PlacedPartType(a.partType->text, sets, defaults), b.partType->text);
     // A part read from a file holds only the descriptions the file gives; the others have their defaults.
     const auto fresh = hostsim::makeObject(Kind::Part);
     const auto description = [&](const hostsim::PartRecord& part, size_t i) {
@@ -240,6 +251,7 @@ Outcome Compare(Document& original, const Rect& region, Point by, const Document
                                    std::to_string(placed.objects().size()) + " placed");
         return outcome;
     }
+    std::map<std::string, std::string> defaults;
     for (size_t i = 0; i < captured.size(); ++i) {
         const SheetObject& source = *captured[i];
         const SheetObject& result = *placed.objects()[i];
@@ -268,7 +280,7 @@ Outcome Compare(Document& original, const Rect& region, Point by, const Document
                 outcome.NotWritten.insert(std::string(hostsim::kindInfo(source.kind).name) + " " + field.Name);
         }
         if (result.kind == Kind::Part)
-            ComparePart(source, result, sets, outcome.Failures);
+            ComparePart(source, result, sets, defaults, outcome.Failures);
     }
     return outcome;
 }
@@ -294,19 +306,26 @@ void WriteRandomSheet(uint32_t seed, const std::filesystem::path& file) {
     const auto number = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     Document& sheet = hostsim::generateSheet(hostsim::shippedLibraryFile(), {8, seed, false}, file);
     int variable = 0;
+    int variableParts = 0;
     for (const auto& object : sheet.objects()) {
         if (object->kind != Kind::Part)
             continue;
         auto& part = *object->part;
         part.designator->text = HostileText(random);
         part.footprint = HostileText(random);
-        // The first part is always a variable, so that a value can be set for xV1.
-        switch (variable == 0 ? 0 : number(0, 3)) {
-        case 0: // a variable with a default; names stay distinct, as two defaults of one name do not run
-            ++variable;
-            part.partType->text = "  $V" + std::to_string(variable) + (variable > 1 && number(0, 1) ? " a" : "") +
-                                  " = " + HostileText(random) + " ";
+        // The first two parts are always variables, so that a value can be set for xV1, and the second repeats
+        // the first's name in other letter case with another default: one variable, whose default is the first.
+        switch (variableParts < 2 ? 0 : number(0, 3)) {
+        case 0: { // a variable with a default
+            ++variableParts;
+            std::string name = "$v1";
+            if (variableParts != 2) {
+                ++variable;
+                name = "$V" + std::to_string(variable) + (variable > 1 && number(0, 1) ? " a" : "");
+            }
+            part.partType->text = "  " + name + " = " + HostileText(random) + " ";
             break;
+        }
         case 1:
             part.partType->text = "not a variable = kept before the equals sign";
             break;

@@ -107,7 +107,7 @@ TEST(Dialog, MeasuresTheDialogFont) {
     EXPECT_EQ(widths.Maximum, 14);
 }
 
-TEST(StrList, TracksTheLongestNameAndFindsEntriesIgnoringCase) {
+TEST(StrList, TracksTheLongestNameAndFindsNamesIgnoringCase) {
     TStrList list;
     list.Add("no equals at all");
     EXPECT_EQ(list.MaxNameLength(), 0);
@@ -115,12 +115,13 @@ TEST(StrList, TracksTheLongestNameAndFindsEntriesIgnoringCase) {
     list.Add("xR=2");
     list.Add("=3");
     EXPECT_EQ(list.MaxNameLength(), 5);
-    EXPECT_EQ(list.IndexOf("XGAIN=1"), 1);
-    EXPECT_EQ(list.IndexOf("xGain=2"), -1);
-    list.AddUnique("xr=2");
-    list.AddUnique("xR=3");
-    EXPECT_EQ(list.Count(), 5);
-    EXPECT_EQ(list.Lines().back(), "xR=3");
+    EXPECT_EQ(list.IndexOfName("XGAIN"), 1);
+    EXPECT_EQ(list.IndexOfName("no equals at all"), 0);
+    EXPECT_EQ(list.IndexOfName("xGain=1"), -1);
+    list.AddUniqueName("xr=2");
+    list.AddUniqueName("xR=3");
+    list.AddUniqueName("xC=3");
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"no equals at all", "xGain=1", "xR=2", "=3", "xC=3"}));
 }
 
 } // namespace

@@ -423,13 +423,14 @@ TEST(PartType, DeclaresVariablesForDollarTypesAndWritesOthersAsText) {
     }
 }
 
-TEST(PartType, AddsEachVariableOnceIgnoringCase) {
+// One name is one variable of the script, whatever the defaults: the first part's value is its default.
+TEST(PartType, AddsEachVariableOnceByNameIgnoringCase) {
     TStrList variables;
     TStatementWriter out(true, 0, 0);
-    for (const char* type : {"$R1=10k", "$R1=10k", "$r1 = 10K", "$R1=22k", "$C1=1n"})
+    for (const char* type : {"$R1=10k", "$R1=10k", "$r1 = 10K", "$R1=22k", "$C1=1n", "$R-1=3", "$R 1=4"})
         RecordPartType(type, out, variables);
-    EXPECT_EQ(variables.Lines(), (std::vector<std::string>{"xR1=10k", "xR1=22k", "xC1=1n"}));
-    EXPECT_EQ(variables.MaxNameLength(), 3);
+    EXPECT_EQ(variables.Lines(), (std::vector<std::string>{"xR1=10k", "xC1=1n", "xR_1=3"}));
+    EXPECT_EQ(variables.MaxNameLength(), 4);
 }
 
 } // namespace
