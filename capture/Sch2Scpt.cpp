@@ -10,7 +10,7 @@ namespace snapscribe {
 
 TMacroRecorder::TMacroRecorder(const TSetUpInfo& settings, TRecorderMessages& messages)
     : isPascal_(hostkit::SameTextTrim(settings.MacroType, "ClientPascal")), documentView_(settings.DocumentView),
-      macroFileName_(settings.MacroFileName), tempFile_(platform::CreateTempFile(platform::TempFolder(), "T")),
+      macroFileName_(settings.MacroFileName), tempFile_(TTemporaryFile::CreateIn(platform::TempFolder(), "T")),
       statements_(isPascal_, settings.LocationX, settings.LocationY), messages_(messages) {
     // The schematic API reads the editor's current document: make the captured one current first.
     const auto document = hostkit::ViewOwnerDocument(documentView_.Get());

@@ -2,6 +2,7 @@
 
 #include "hostkit/EInOutError.h"
 #include "platform/Files.h"
+#include "platform/TempFiles.h"
 
 #include <cerrno>
 #include <cstring>
@@ -134,6 +135,14 @@ std::string_view TTextFileReader::ReadBlock() {
     const std::string_view block(buffer_.get() + begin_, end_ - begin_);
     begin_ = end_;
     return block;
+}
+
+TTemporaryFile TTemporaryFile::CreateIn(const std::string& folder, const std::string& prefix) {
+    errno = 0;
+    std::string path = platform::CreateTempFile(folder, prefix);
+    if (path.empty())
+        RaiseInOutError("create a temporary file in", folder);
+    return TTemporaryFile(std::move(path));
 }
 
 TTemporaryFile::~TTemporaryFile() {

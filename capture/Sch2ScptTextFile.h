@@ -61,6 +61,9 @@ private:
 class TTemporaryFile {
 public:
     explicit TTemporaryFile(std::string path) : path_(std::move(path)) {}
+    // A new, empty file in Folder whose name starts with Prefix; raises the error naming Folder when none can be
+    // created there.
+    static TTemporaryFile CreateIn(const std::string& folder, const std::string& prefix);
     ~TTemporaryFile();
     TTemporaryFile(const TTemporaryFile&) = delete;
     TTemporaryFile& operator=(const TTemporaryFile&) = delete;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace snapscribe {
@@ -305,6 +308,40 @@ TEST_F(Recorder, FailingFilesRaiseTheErrorAndLeaveNothingBehind) {
     for (const std::string& script : scripts)
         EXPECT_THROW(Run(Settings("ClientBasic", script)), hostkit::EInOutError) << script;
     EXPECT_EQ(messages_.Shown, Strings{});
+}
+
+// The error of an unusable temporary folder names that folder, and no script is written.
+TEST_F(Recorder, UnusableTemporaryFolderIsNamedInTheError) {
+    WriteTemplate("TEMPLATE.BAS", "' $Place Circuit Code\n");
+    sheet_.Add(Wire({{100, 200}, {300, 200}}));
+    folder_.Write("plain", "a file, not a folder");
+    const struct {
+        const char* Name;
+        std::string Folder;
+        int Error;
+    } cases[] = {
+        {"a folder that does not exist", folder_.PathOf("gone"), ENOENT},
+        {"a file in place of the folder", folder_.PathOf("plain"), ENOTDIR},
+    };
+    const char* const saved = std::getenv("TMPDIR");
+    const std::string previous = saved == nullptr ? "" : saved;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        setenv("TMPDIR", c.Folder.c_str(), 1);
+        std::string error;
+        try {
+            TMacroRecorder recorder(Settings("ClientBasic", folder_.PathOf("out.bas")), messages_);
+            recorder.Execute();
+        } catch (const hostkit::EInOutError& raised) {
+            error = raised.what();
+        }
+        EXPECT_EQ(error, "Cannot create a temporary file in \"" + c.Folder + "\": " + std::strerror(c.Error) + ".");
+        EXPECT_FALSE(fs::exists(folder_.PathOf("out.bas")));
+    }
+    if (saved == nullptr)
+        unsetenv("TMPDIR");
+    else
+        setenv("TMPDIR", previous.c_str(), 1);
 }
 
 TEST_F(Recorder, ReleasesTheViewAndRemovesTheTemporaryFileWhenDone) {
