@@ -2,6 +2,7 @@
 
 #include "capture/Sch2Scpt.h"
 #include "capture/SchProcs.h"
+#include "capture/ScriptParameters.h"
 #include "capture/Wizard.h"
 #include "hostkit/ClientProcs.h"
 #include "hostkit/EDAClientMessageBox.h"
@@ -60,11 +61,10 @@ void ShowResult(const TSetUpInfo& settings) {
     }
     TParameterBuffer buffer{};
     if (settings.LoadMacro)
-        RunWithText("Client:OpenDocument", buffer,
-                    "FileName=" + settings.MacroFileName + " | Project=False | DocumentType=Text", 256);
+        RunWithText("Client:OpenDocument", buffer, OpenScriptParameters(settings.MacroFileName), 256);
     if (settings.RunMacro) {
         RunWithText("Client:ConfigureEDAEditorTabs", buffer, "Tab=Sch", 256);
-        RunWithText("Macro:RunMacro", buffer, "FileName=" + settings.MacroFileName, 256);
+        RunWithText("Macro:RunMacro", buffer, RunScriptParameters(settings.MacroFileName), 256);
     } else {
         hostkit::ShowInformationMessage(settings.MacroFileName + " successfully created.");
     }

@@ -1,5 +1,6 @@
 #include "capture/Wizard.h"
 
+#include "capture/ScriptParameters.h"
 #include "capture/WizardPictures.h"
 #include "hostkit/ClientClass.h"
 #include "hostkit/ClientProcs.h"
@@ -229,7 +230,7 @@ void TWizard::LoadSettings() {
 
 void TWizard::StoreSettings() {
     SetUpInfo->MacroType = rbClientBasic->Checked() ? "ClientBasic" : "ClientPascal";
-    // Uncut: the recorder refuses a path it cannot hold rather than write the script elsewhere.
+    // Uncut: the names page refused a path the host could not be handed whole.
     SetUpInfo->MacroFileName = ebMacroFileName->Text();
     SetUpInfo->LoadMacro = cbLoadMacro->Checked();
     SetUpInfo->RunMacro = cbRunMacro->Checked();
@@ -323,6 +324,13 @@ bool TWizard::ValidateFileNames() {
     if (macro.empty()) {
         platform::MessageBeep(0);
         ebMacroFileName->SetFocus();
+        return false;
+    }
+    // The name as stored, untrimmed, is what the host is later asked to open or run.
+    if (const std::string problem = ScriptPathProblem(ebMacroFileName->Text()); !problem.empty()) {
+        platform::MessageBeep(0);
+        ebMacroFileName->SetFocus();
+        forms::ShowMessageDialog(problem, forms::MessageKind::Error, {forms::MessageButton::OK});
         return false;
     }
     if (!MacroNameEdited)

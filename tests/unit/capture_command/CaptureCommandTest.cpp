@@ -127,19 +127,53 @@ TEST_F(CaptureCommandTest, MissingTemplateShowsInformationThenErrorAndWritesNoSc
     EXPECT_TRUE(Contains(Processes(), "Sch:DeselectAllObjects")) << "the selection is cleared on failure too";
 }
 
-TEST_F(CaptureCommandTest, OpenDocumentTextIsCutTo255Characters) {
-    CopyTemplates();
-    // A script path that fits the record but not the OpenDocument text.
-    const auto deep = folder / std::string(200 - folder.string().size(), 'd');
+// A script path of Length characters in total: Folder, a sub-folder as deep as needed, a name, ".bas".
+std::filesystem::path PathOfLength(const std::filesystem::path& folder, std::size_t length) {
+    const std::size_t name = 40;
+    const auto deep = folder / std::string(length - folder.string().size() - name - 6, 'd');
     std::filesystem::create_directories(deep);
-    const auto script = deep / (std::string(40, 's') + ".bas");
-    ASSERT_LE(script.string().size(), 255u);
-    RunCommand(ToFinishPage("ClientBasic", script) + "click Button_Next\nanswer OK\n");
+    return deep / (std::string(name, 's') + ".bas");
+}
+
+// The host is handed the script's path in parameter texts it cuts at 255 characters, splits at "|" and trims: a
+// path that would not come through whole is refused on the names page, saying why, and nothing is written.
+TEST_F(CaptureCommandTest, MacroNamesTheHostCannotBeHandedWholeAreRefused) {
+    CopyTemplates();
+    const struct {
+        const char* Name;
+        std::string Path;
+        const char* Why;
+    } cases[] = {
+        {"one character too long to open", PathOfLength(folder, 211).string(), "at most 210 characters"},
+        {"as long as a file name may be", PathOfLength(folder, 255).string(), "at most 210 characters"},
+        {"the parameter separator", (folder / "a|b.bas").string(), "holds \"|\""},
+        {"a blank at the end", (folder / "a.bas ").string(), "begins or ends with a blank"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        host->journal().clear();
+        const int beeps = platform::BeepCount();
+        const auto shown = RunCommand("click Button_Next\nset ebMacroFileName " + c.Path +
+                                      "\nclick Button_Next\nanswer OK\nclick Button_Cancel\n");
+        EXPECT_EQ(shown.size(), 2u);
+        const ShownForm box = shown.size() > 1 ? shown[1] : ShownForm{};
+        EXPECT_EQ(box.Caption, "Error");
+        EXPECT_THAT(box.Message, HasSubstr(c.Path));
+        EXPECT_THAT(box.Message, HasSubstr(c.Why));
+        EXPECT_EQ(platform::BeepCount(), beeps + 1);
+        EXPECT_FALSE(Contains(Processes(), "Sch:SelectObjectsInsideArea")) << "the wizard stays on the names page";
+        EXPECT_FALSE(std::filesystem::exists(c.Path));
+    }
+}
+
+TEST_F(CaptureCommandTest, LongestMacroNameIsOpenedAndRunWhole) {
+    CopyTemplates();
+    const auto script = PathOfLength(folder, 210);
+    RunCommand(ToFinishPage("ClientBasic", script) + "check cbRunMacro on\nclick Button_Next\nanswer OK\n");
     const auto processes = Processes();
-    const auto open = std::find_if(processes.begin(), processes.end(),
-                                   [](const std::string& t) { return t.rfind("Client:OpenDocument", 0) == 0; });
-    ASSERT_NE(open, processes.end());
-    EXPECT_EQ(open->size(), std::string("Client:OpenDocument ").size() + 255);
+    EXPECT_TRUE(Contains(processes,
+                         "Client:OpenDocument FileName=" + script.string() + " | Project=False | DocumentType=Text"));
+    EXPECT_TRUE(Contains(processes, "Macro:RunMacro FileName=" + script.string()));
 }
 
 } // namespace
