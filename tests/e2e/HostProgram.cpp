@@ -1,4 +1,5 @@
 #include "HostProgram.h"
+#include "tests/TestFolderName.h"
 
 #include "RunProgram.h"
 #include "platform/Environment.h"
@@ -82,9 +83,8 @@ std::filesystem::path FixturesFolder() {
 }
 
 void TestFolder::SetUp() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() / ("tessellon_e2e_" + std::to_string(platform::CurrentProcessId()) +
-                                                       "_" + test->test_suite_name() + "_" + test->name());
+    folder = std::filesystem::temp_directory_path() /
+             testsupport::CurrentTestFolderName("tessellon_e2e_" + std::to_string(platform::CurrentProcessId()) + "_");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
 }

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace snapscribe::test {
 
@@ -262,6 +265,11 @@ const hostkit::IClientVtbl ClientTable = [] {
     return table;
 }();
 
+// The per-user data folder of this test program (tests run in parallel programs), removed with each fake host.
+std::filesystem::path UserDataFolder() {
+    return std::filesystem::temp_directory_path() / ("generator-tests-user-" + std::to_string(getpid()));
+}
+
 } // namespace
 
 TFakeHost::TFakeHost(std::string documentFileName)
@@ -278,11 +286,13 @@ TFakeHost::TFakeHost(std::string documentFileName)
     hostkit::ClientApi.ClientAPI_ExistSpecific = FileExists;
     hostkit::ClientApi.ClientAPI_ConvertFileNameToExeFileName = ExeFileName;
     // The template search looks in the per-user data folder too: never in the user's own.
-    platform::SetUserDataFolderOverride((std::filesystem::temp_directory_path() / "generator-tests-user").string());
+    platform::SetUserDataFolderOverride(UserDataFolder().string());
 }
 
 TFakeHost::~TFakeHost() {
     platform::SetUserDataFolderOverride("");
+    std::error_code ignored;
+    std::filesystem::remove_all(UserDataFolder(), ignored);
     hostkit::ClientApi = saved_;
     hostkit::SetGlobalClient(nullptr);
     Current = nullptr;

@@ -8,15 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/TestFolderName.h"
+
 namespace snapscribe::test {
 
 class TScratchFolder {
 public:
     TScratchFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                (std::string("generator-") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        : path_(std::filesystem::temp_directory_path() / testsupport::CurrentTestFolderName("generator-")) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

@@ -1,6 +1,5 @@
 // Sheet files: read and written without loss, and a malformed file refused with the file, the place and the fault,
 // leaving nothing behind.
-#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "hostsim/plexa/SheetFile.h"
 #include "hostsim/sheetgen/SheetGenerator.h"
 #include "tests/ReadFile.h"
+#include "tests/TestFolderName.h"
 #include "tests/unit/hostsim/StoreFixture.h"
 
 namespace hostsim::test {
@@ -22,11 +22,9 @@ class SheetFileTest : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        // A parameterised test's name holds a '/': one flat folder name per run, so that removing it leaves nothing.
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
         root = std::filesystem::temp_directory_path() /
-               ("sheetfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
+               testsupport::CurrentTestFolderName(
+                   "sheetfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-");
         std::filesystem::create_directories(root / "library");
         // Sheets sit beside the library folder, as the examples do.
         folder = root / "examples";

@@ -1,4 +1,5 @@
 #include "router/Options.h"
+#include "tests/TestFolderName.h"
 
 #include "platform/Folders.h"
 #include "tests/ReadFile.h"
@@ -18,8 +19,7 @@ namespace fs = std::filesystem;
 class RouteOptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Folder = fs::temp_directory_path() /
-                 ("router_access_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        Folder = fs::temp_directory_path() / testsupport::CurrentTestFolderName("router_access_");
         fs::remove_all(Folder);
         fs::create_directories(Folder);
         platform::SetUserDataFolderOverride(Folder.string());

@@ -1,4 +1,5 @@
 #include "RouterSession.h"
+#include "tests/TestFolderName.h"
 
 #include "HostProgram.h"
 #include "hostsim/host/ServerDocument.h"
@@ -14,8 +15,7 @@
 namespace e2e {
 
 void RouterSession::SetUp() {
-    folder = std::filesystem::temp_directory_path() /
-             ("router_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder = std::filesystem::temp_directory_path() / testsupport::CurrentTestFolderName("router_e2e_");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "user");
     platform::SetUserDataFolderOverride((folder / "user").string());
