@@ -70,15 +70,15 @@ TRouteAlgorithm::TRouteAlgorithm(TPoint AStart, const TRouteOptions& Options, TO
 THostHandle TRouteAlgorithm::Execute() {
     if (Margin == 0)
         Margin = 1;
-    if (!EndpointsFree() || WiresOnEverySide(Start) || WiresOnEverySide(Goal)) {
-        Failed = true;
-        return 0;
-    }
+    if (const TRouterError Problem = EndpointsProblem(); Problem != reNone)
+        return Fail(Problem);
+    if (WiresOnEverySide(Start))
+        return Fail(reStartEnclosed);
+    if (WiresOnEverySide(Goal))
+        return Fail(reGoalEnclosed);
     MarkEndpoints();
-    if (!FindExitPoints()) {
-        Failed = true;
-        return 0;
-    }
+    if (!FindExitPoints())
+        return Fail(reNoExit);
     const bool Facing = FacingPins();
     TEdge* LastEdge = nullptr;
     if (Facing) {
@@ -94,13 +94,22 @@ THostHandle TRouteAlgorithm::Execute() {
     TEdge* FinalEdge = MakeFinalEdge(LastEdge);
     TDrawAlgorithm Drawing(FinalEdge, Start, StartExit, Goal, GoalEntry, GridSize, Tree, StartTick, TimeOut,
                            AvoidLevel);
-    return Facing ? Drawing.DrawDirect(Start, Goal) : Drawing.DrawRoute();
+    const THostHandle Route = Facing ? Drawing.DrawDirect(Start, Goal) : Drawing.DrawRoute();
+    return Route != 0 ? Route : Fail(Drawing.FailureReason());
 }
 
-bool TRouteAlgorithm::EndpointsFree() const {
-    if (!Tree.IsEmpty() && (Tree.PointBlocked(Start, Margin + 1) || Tree.PointBlocked(Goal, Margin + 1)))
-        return false;
-    return !SamePoint(Start, Goal);
+THostHandle TRouteAlgorithm::Fail(TRouterError Why) {
+    Failed = true;
+    Reason = Why;
+    return 0;
+}
+
+TRouterError TRouteAlgorithm::EndpointsProblem() const {
+    if (!Tree.IsEmpty() && Tree.PointBlocked(Start, Margin + 1))
+        return reStartBlocked;
+    if (!Tree.IsEmpty() && Tree.PointBlocked(Goal, Margin + 1))
+        return reGoalBlocked;
+    return SamePoint(Start, Goal) ? reSameEnds : reNone;
 }
 
 bool TRouteAlgorithm::WiresOnEverySide(TPoint P) const {
@@ -357,11 +366,15 @@ TEdge* TRouteAlgorithm::Search() {
     while (!GoalReached(Edge)) {
         Edge = OpenEdges.PopCheapest();
         if (Edge == nullptr) {
-            Failed = true;
+            Fail(reNoRoute);
             return nullptr;
         }
-        if (TimedOut() || (Counter == EscapePollPasses && EscapePressed())) {
-            Failed = true;
+        if (TimedOut()) {
+            Fail(reTimedOut);
+            return Edge;
+        }
+        if (Counter == EscapePollPasses && EscapePressed()) {
+            Fail(reCancelled);
             return Edge;
         }
         if (Edge->AtLineEnd)

@@ -7,6 +7,7 @@
 #include "router/ObstacleTree.h"
 #include "router/Options.h"
 #include "router/Rectangle.h"
+#include "router/RouterErrors.h"
 
 #include <cstdint>
 
@@ -29,9 +30,14 @@ public:
     // for a failed drawing is released again).
     THostHandle Execute();
     bool HasFailed() const { return Failed; }
+    // Why no route was found or drawn; reNone while none failed.
+    TRouterError FailureReason() const { return Reason; }
 
 private:
-    bool EndpointsFree() const;
+    // Marks the search failed for Why; answers 0, the handle of no wire.
+    THostHandle Fail(TRouterError Why);
+    // reStartBlocked, reGoalBlocked or reSameEnds when the end points cannot be routed; reNone when they can.
+    TRouterError EndpointsProblem() const;
     // A wire leaves P in each of the four directions: a route could reach P only along one of them.
     bool WiresOnEverySide(TPoint P) const;
     void MarkEndpoints();
@@ -74,6 +80,7 @@ private:
     int32_t GridSize;
     TSides StartSides = AllSides;
     bool Failed = false;
+    TRouterError Reason = reNone;
     uint32_t StartTick;
     int32_t TimeOut;
     bool SnapToGrid;

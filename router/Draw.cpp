@@ -54,7 +54,7 @@ TDrawAlgorithm::TDrawAlgorithm(const TEdge* AEdge, TPoint AStart, TPoint AStartE
 void TDrawAlgorithm::Append(TPoint P) {
     // A route that needs more vertices than a wire holds is not drawn at all.
     if (VertexCount >= WireVertexLimit) {
-        Failed = true;
+        Fail(reTooManyVertices);
         return;
     }
     Vertices[static_cast<std::size_t>(VertexCount++)] = P;
@@ -71,7 +71,7 @@ void TDrawAlgorithm::AddSegment(TPoint P, TPoint Q) {
 
 void TDrawAlgorithm::AddCheckedSegment(TPoint P, TPoint Q) {
     if (DrawnTree->ClassifyCorner(P, Q) == sdNone)
-        Failed = true;
+        Fail(reNotDrawn);
     else
         AddSegment(P, Q);
 }
@@ -128,10 +128,16 @@ bool TDrawAlgorithm::KeepDrawing(const TEdge* Current) const {
     return Current != nullptr && !Failed && !SamePoint(StartExit, Goal) && !SamePoint(GoalEntry, Start);
 }
 
-bool TDrawAlgorithm::Stalled(TPoint From, TPoint To) const {
+TRouterError TDrawAlgorithm::Stalled(TPoint From, TPoint To) const {
     if (SamePoint(From, To) && !SamePoint(StartExit, GoalEntry))
-        return true;
-    return platform::GetTickCount() - StartTick > static_cast<uint32_t>(TimeOut);
+        return reNotDrawn;
+    return platform::GetTickCount() - StartTick > static_cast<uint32_t>(TimeOut) ? reTimedOut : reNone;
+}
+
+void TDrawAlgorithm::Fail(TRouterError Why) {
+    if (!Failed)
+        Reason = Why;
+    Failed = true;
 }
 
 void TDrawAlgorithm::ConnectToStartExit(TPoint P, TSide Dir) {
@@ -140,7 +146,7 @@ void TDrawAlgorithm::ConnectToStartExit(TPoint P, TSide Dir) {
     int32_t Count = 0;
     const TSide S = CheckCorner(P, StartExit, Count);
     if (S == sdNone) {
-        Failed = true;
+        Fail(reNotDrawn);
         return;
     }
     TPoint Corner = P;
@@ -157,9 +163,11 @@ THostHandle TDrawAlgorithm::DrawRoute() {
         KeepApart = true;
         DrawChain();
         if (JoinsOtherNet())
-            Failed = true;
+            Fail(reNotDrawn);
     }
-    if (Failed || VertexCount < 2) {
+    if (!Failed && VertexCount < 2)
+        Fail(reNotDrawn);
+    if (Failed) {
         // The wire made for this drawing would stay behind empty on the sheet.
         SchAPI_DestroyObject(Wire.GetHandle());
         return 0;
@@ -171,6 +179,7 @@ THostHandle TDrawAlgorithm::DrawRoute() {
 void TDrawAlgorithm::Restart() {
     VertexCount = 0;
     Failed = false;
+    Reason = reNone;
     DrawnTree = std::make_unique<TObstacleTree>(GridSize);
 }
 
@@ -195,8 +204,8 @@ void TDrawAlgorithm::DrawChain() {
             Dir = DirectionTo(From, Corner);
         if (Current == nullptr)
             ConnectToStartExit(To, Dir);
-        if (Stalled(From, To))
-            Failed = true;
+        if (const TRouterError Why = Stalled(From, To); Why != reNone)
+            Fail(Why);
     }
     AddCheckedSegment(StartExit, Start);
 }

@@ -6,6 +6,7 @@
 #include "router/New_SchAPITypes.h"
 #include "router/New_SchClass.h"
 #include "router/ObstacleTree.h"
+#include "router/RouterErrors.h"
 
 #include <array>
 #include <cstdint>
@@ -34,6 +35,8 @@ public:
     THostHandle DrawRoute();
 
     bool HasFailed() const { return Failed; }
+    // Why the drawing failed; reNone while it has not.
+    TRouterError FailureReason() const { return Reason; }
     int32_t GetVertexCount() const { return VertexCount; }
 
 private:
@@ -42,7 +45,10 @@ private:
     // Forgets every vertex and segment drawn.
     void Restart();
     bool KeepDrawing(const TEdge* Current) const;
-    bool Stalled(TPoint From, TPoint To) const;
+    // The drawing got no further from From (reNotDrawn) or ran past the time-out (reTimedOut); reNone otherwise.
+    TRouterError Stalled(TPoint From, TPoint To) const;
+    // Marks the drawing failed; the first reason given stays.
+    void Fail(TRouterError Why);
     void FindFarthest(TPoint From, const TEdge*& Current, TPoint& To, TSide& Shape);
     TSide CheckCorner(TPoint A, TPoint B, int32_t& Count) const;
     void ConnectToStartExit(TPoint P, TSide Dir);
@@ -68,6 +74,7 @@ private:
     int32_t VertexCount = 0;
     TSchWire Wire;
     bool Failed = false;
+    TRouterError Reason = reNone;
     uint32_t StartTick;
     int32_t TimeOut;
     int32_t AvoidLevel;

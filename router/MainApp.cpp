@@ -1,6 +1,7 @@
 #include "router/MainApp.h"
 
 #include "platform/Cursor.h"
+#include "platform/LastError.h"
 #include "platform/Sound.h"
 #include "router/Algorithm.h"
 #include "router/New_SchClass.h"
@@ -59,20 +60,26 @@ bool TMainApp::Route(THostHandle Wire, TPoint Start, TPoint Goal) {
         WireVerticesDone = 0;
         CurrentWire = Wire;
     }
-    if (!Tree)
+    Failure = reNone;
+    if (!Tree) {
+        Failure = reNoSheet;
         return false;
+    }
     AddNewWireVertices();
 
     THostHandle RouteWire = 0;
     {
         TRouteAlgorithm Algorithm(Start, *GlobalRouteOptions, *Tree, GridSize, Sheet, Goal);
         RouteWire = Algorithm.Execute();
+        Failure = Algorithm.FailureReason();
     }
     if (RouteWire != 0 && AppendRoute(RouteWire)) {
         AddRoutedWire(RouteWire);
         ReleaseHostWire(RouteWire);
         return true;
     }
+    if (RouteWire != 0)
+        Failure = reWireFull;
     ReleaseHostWire(RouteWire);
     platform::MessageBeep(0);
     return false;
@@ -141,7 +148,13 @@ void DestroyRouterInstance() {
 }
 
 bool ExecuteRoute(THostHandle Wire, TPoint Start, TPoint Goal) {
-    return GlobalMainApp && GlobalMainApp->Route(Wire, Start, Goal);
+    if (!GlobalMainApp) {
+        platform::SetLastError(reNoInstance);
+        return false;
+    }
+    const bool Routed = GlobalMainApp->Route(Wire, Start, Goal);
+    platform::SetLastError(Routed ? reNone : GlobalMainApp->Failure);
+    return Routed;
 }
 
 } // namespace wirewright

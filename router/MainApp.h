@@ -6,6 +6,7 @@
 #include "router/New_SchAPITypes.h"
 #include "router/ObstacleTree.h"
 #include "router/Options.h"
+#include "router/RouterErrors.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ public:
     // (Re)builds Tree for Sheet under the wait cursor; no tree without a sheet.
     void BuildObstacles();
     // Routes Start to Goal and splices the route into Wire. False, with one beep, when no route was found or it
-    // does not fit the wire; Wire is then unchanged.
+    // does not fit the wire; Wire is then unchanged and Failure says why.
     bool Route(THostHandle Wire, TPoint Start, TPoint Goal);
     // Enters the vertices of CurrentWire drawn since the last route, all but its loose end, into Tree.
     void AddNewWireVertices();
@@ -39,6 +40,7 @@ public:
     int32_t GridSize = 0;
     int32_t WireVerticesDone = 0; // leading vertices of CurrentWire already in Tree
     THostHandle CurrentWire = 0;
+    TRouterError Failure = reNone; // why the last route failed
 };
 
 // The one router instance, or none.
@@ -47,7 +49,7 @@ extern std::unique_ptr<TMainApp> GlobalMainApp;
 extern std::unique_ptr<TRouteOptions> GlobalRouteOptions;
 
 // What the exports do. A second create keeps the first instance and its tree; executing without an instance
-// answers false.
+// answers false. Executing records why it failed, or reNone, as the last error (RouterErrors.h).
 void CreateRouterInstance();
 void DestroyRouterInstance();
 bool ExecuteRoute(THostHandle Wire, TPoint Start, TPoint Goal);

@@ -1,5 +1,6 @@
 #include "router/OptionsForm.h"
 
+#include "hostkit/EDAClientMessageBox.h"
 #include "platform/Screen.h"
 
 #include <charconv>
@@ -135,12 +136,16 @@ void TOptionsForm::OnCancelClick() {
     SetModalResult(forms::mrCancel);
 }
 
-bool ShowRouteOptionsDialog(TRouteOptions& Options) {
-    TOptionsForm Form(Options);
-    if (Form.ShowModal() != forms::mrOk)
-        return false;
-    Options.Save();
-    return true;
+TOptionsOutcome ShowRouteOptionsDialog(TRouteOptions& Options) {
+    {
+        TOptionsForm Form(Options);
+        if (Form.ShowModal() != forms::mrOk)
+            return ooCancelled;
+    }
+    if (Options.Save())
+        return ooSaved;
+    hostkit::ShowErrorMessage("Cannot save the router options in \"" + Options.IniFile() + "\".");
+    return ooNotSaved;
 }
 
 } // namespace wirewright

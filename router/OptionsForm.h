@@ -48,7 +48,15 @@ public:
     void CreateParams(platform::forms::WindowParams& Params) const override;
 };
 
-// Shows the dialog modally on Options and saves the options when it closes with OK; answers whether it did.
-bool ShowRouteOptionsDialog(TRouteOptions& Options);
+// What became of the options after the dialog.
+enum TOptionsOutcome {
+    ooCancelled, // the dialog closed without OK: nothing changed
+    ooSaved,     // OK, and Router.ini holds the new options
+    ooNotSaved,  // OK, but Router.ini could not be written: the error box said so; the options are in force here
+};
+
+// Shows the dialog modally on Options and saves the options when it closes with OK; a save that fails shows the error
+// box naming the file.
+TOptionsOutcome ShowRouteOptionsDialog(TRouteOptions& Options);
 
 } // namespace wirewright

@@ -2,10 +2,12 @@
 // the schematic editor calls while the user draws a wire.
 #include "hostkit/ClientProcs.h"
 #include "platform/Abi.h"
+#include "platform/LastError.h"
 #include "platform/Sound.h"
 #include "router/MainApp.h"
 #include "router/New_SchProcs.h"
 #include "router/OptionsForm.h"
+#include "router/RouterErrors.h"
 
 #include <cstdint>
 
@@ -44,16 +46,21 @@ extern "C" TESSELLON_EXPORT uint8_t TESSELLON_STDCALL AutoWirer_Execute(uint32_t
         return wirewright::ExecuteRoute(Wire, {X1, Y1}, {X2, Y2}) ? 1 : 0;
     } catch (...) {
         platform::MessageBeep(0);
+        platform::SetLastError(wirewright::reFault);
         return 0;
     }
 }
 
-// Shows the options dialog on the library's options and saves Router.ini when the user confirms it.
+// Shows the options dialog on the library's options and saves Router.ini when the user confirms it. A save that
+// failed leaves reOptionsNotSaved as the last error, after the error box; otherwise the last error is 0.
 extern "C" TESSELLON_EXPORT void TESSELLON_STDCALL AutoWirer_Options() {
+    wirewright::TRouterError Outcome = wirewright::reNone;
     try {
-        if (wirewright::GlobalRouteOptions)
-            wirewright::ShowRouteOptionsDialog(*wirewright::GlobalRouteOptions);
+        if (wirewright::GlobalRouteOptions &&
+            wirewright::ShowRouteOptionsDialog(*wirewright::GlobalRouteOptions) == wirewright::ooNotSaved)
+            Outcome = wirewright::reOptionsNotSaved;
     } catch (...) {
         // A dialog that cannot be shown changes nothing, as a cancelled one.
     }
+    platform::SetLastError(Outcome);
 }

@@ -2,11 +2,12 @@
 // user does in it (type into the boxes, move the track bar, click OK). Prints the options in force afterwards.
 #include "hostsim/cli/Commands.h"
 #include "hostsim/cli/PluginRun.h"
+#include "hostsim/cli/RouterSettings.h"
 #include "hostsim/host/HostError.h"
 #include "hostsim/host/RouterPlugin.h"
-#include "platform/Folders.h"
-#include "platform/Profile.h"
+#include "platform/LastError.h"
 #include "platform/Terminal.h"
+#include "router/RouterErrors.h"
 
 #include <iostream>
 #include <memory>
@@ -20,20 +21,15 @@ namespace {
 namespace fs = std::filesystem;
 
 struct OptionsFlags {
-    std::optional<int> Clearance;
-    std::optional<int> TimeOutSeconds;
-    std::optional<int> Avoid;
+    RouterFlags Values;
     std::string Answers;
     std::string UserData;
     std::string Plugin;
 };
 
-bool AnyValueFlag(const OptionsFlags& flags) {
-    return flags.Clearance || flags.TimeOutSeconds || flags.Avoid;
-}
-
-// The dialog played as the flags say: each value typed or moved, then OK.
-std::string FlagScript(const OptionsFlags& flags) {
+// The dialog played as the flags say: each value typed or moved, then OK, and OK on the error box of a save that
+// fails.
+std::string FlagScript(const RouterFlags& flags) {
     std::ostringstream script;
     if (flags.Clearance)
         script << "set ClearanceEditBox " << *flags.Clearance << "\n";
@@ -41,23 +37,22 @@ std::string FlagScript(const OptionsFlags& flags) {
         script << "set TimeOutEditBox " << *flags.TimeOutSeconds << "\n";
     if (flags.Avoid)
         script << "track AvoidWireFrequencyTrackBar " << *flags.Avoid << "\n";
-    script << "click OKButton\n";
+    script << "click OKButton\n"
+           << "answer OK\n";
     return script.str();
 }
 
-// The options in force: what Router.ini in the per-user data folder holds, as the router reads them at load.
-void PrintOptions(std::ostream& out) {
-    const std::string file = (fs::path(platform::PerUserDataFolder()) / "Router.ini").string();
-    out << "Router.ini: " << file << "\n";
-    for (const auto& [key, fallback] :
-         {std::pair<const char*, const char*>{"TimeOut", "3000"}, {"Clearance", "5"}, {"Avoid Wires Position", "1"}})
-        out << key << " = " << platform::ReadProfileString(file, "Options", key, fallback) << "\n";
+// When File was last written; nullopt when it does not exist.
+std::optional<fs::file_time_type> WrittenAt(const std::string& file) {
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(file, error);
+    return error ? std::nullopt : std::optional(time);
 }
 
 int RunOptions(const OptionsFlags& flags) {
-    if (!flags.Answers.empty() && AnyValueFlag(flags))
+    if (!flags.Answers.empty() && flags.Values.any())
         throw InputError("--answers cannot be combined with --clearance, --timeout or --avoid");
-    if (flags.Answers.empty() && !AnyValueFlag(flags) && !platform::StandardInputIsTerminal())
+    if (flags.Answers.empty() && !flags.Values.any() && !platform::StandardInputIsTerminal())
         throw InputError("give --clearance, --timeout, --avoid or --answers (or run it at a terminal)");
     UseUserDataFolder(flags.UserData);
 
@@ -66,20 +61,35 @@ int RunOptions(const OptionsFlags& flags) {
     std::optional<std::string> dialogScript;
     if (!flags.Answers.empty() && flags.Answers != "-")
         dialogScript = fs::absolute(flags.Answers).string();
-    else if (AnyValueFlag(flags)) {
-        flagScript = std::make_unique<TemporaryDialogScript>(FlagScript(flags));
+    else if (flags.Values.any()) {
+        flagScript = std::make_unique<TemporaryDialogScript>(FlagScript(flags.Values));
         dialogScript = flagScript->path().string();
     }
     PlayDialogsFrom(dialogScript);
 
+    const std::string file = routerSettingsFile();
+    const std::optional<fs::file_time_type> before = WrittenAt(file);
+    uint32_t outcome = 0;
     try {
         RouterPlugin& router = host.loadRouter(FindPlugin(host, "Wirewright.dll", "router", flags.Plugin).string());
+        platform::SetLastError(0);
         router.options();
+        outcome = platform::GetLastError();
     } catch (const HostError& error) {
         throw JobError(error.what());
     }
     host.journal().print(std::cout);
-    PrintOptions(std::cout);
+    if (outcome != 0) {
+        const std::string_view reason = wirewright::RouterErrorText(outcome);
+        throw JobError(std::string(reason.empty() ? "the options dialog failed" : reason) + " (" + file + ")");
+    }
+
+    const std::optional<fs::file_time_type> after = WrittenAt(file);
+    if (!after)
+        std::cout << "Router options: the defaults (" << file << " does not exist)\n";
+    else
+        std::cout << "Router options " << (after != before ? "saved in " : "read from ") << file << ":\n";
+    printRouterSettings(std::cout, readRouterSettings(file));
     return ExitDone;
 }
 
@@ -91,11 +101,10 @@ void addOptionsCommand(CommandLine& commandLine) {
         "options",
         "Show Wirewright's options dialog as the schematic editor does; the flags are typed into it and confirmed "
         "with OK (or --answers plays a dialog script; at a terminal without flags the dialog is shown there). Prints "
-        "the options in force afterwards.",
+        "the options in force afterwards and the file they were read from or saved in; exit 1 when they could not "
+        "be saved.",
         [flags] { return RunOptions(*flags); });
-    command.add_option("--clearance", flags->Clearance, "Clearance around obstacles (the dialog takes 1 to 99)");
-    command.add_option("--timeout", flags->TimeOutSeconds, "Search time-out in whole seconds (1 to 99)");
-    command.add_option("--avoid", flags->Avoid, "Wire avoidance level, 1 (none) to 10 (strongest)");
+    addRouterFlags(command, flags->Values, "typed into the dialog");
     command.add_option("--answers", flags->Answers,
                        "Play the dialog from this dialog script instead of the flags; - plays it on the terminal");
     command.add_option("--user-data", flags->UserData,

@@ -1,5 +1,5 @@
 // The state of the stand-in system: what the real system keeps once per process (windows, the message queue,
-// monitors, beeps, the cursor, help requests, settings).
+// monitors, beeps, the last error, the cursor, help requests, settings).
 //
 // A host program links platform_system_owner, which exports the one instance; the plug-ins it loads find it by
 // name and share it, as programs share the real system. A process without an owner (a test program) uses a
@@ -14,6 +14,7 @@
 #include "platform/SystemColors.h"
 #include "platform/SystemInfo.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -29,6 +30,7 @@ struct SystemState {
     std::vector<Monitor> Monitors;
     std::deque<WindowMessage> Messages; // the thread's queue in posting order, every window's messages together
     int Beeps = 0;
+    std::uint32_t LastError = 0;
     Cursor Shown = Cursor::Arrow;
     std::vector<Cursor> CursorHistory;
     std::vector<HelpRequest> HelpRequests;

@@ -56,7 +56,7 @@ protected:
     // Plays Script on the dialog; answers whether it saved.
     bool Play(const std::string& Script) {
         forms::ScopedDriver Driver(std::make_unique<forms::ScriptedDriver>(Script));
-        return ShowRouteOptionsDialog(*Options);
+        return ShowRouteOptionsDialog(*Options) == ooSaved;
     }
 
     fs::path Folder;
@@ -113,6 +113,18 @@ TEST_F(OptionsDialogTest, CancelAndEscapeChangeNeitherOptionsNorFile) {
         EXPECT_EQ(Values(*Options), (TShownOptions{3500, 7, 4}));
         EXPECT_EQ(testsupport::ReadFile(Options->IniFile()), Original);
     }
+}
+
+TEST_F(OptionsDialogTest, ASaveThatFailsShowsTheErrorBoxAndKeepsTheOptionsInForce) {
+    // A folder where Router.ini should be: no one can write the file, not even an administrator.
+    fs::remove(Options->IniFile());
+    fs::create_directory(Options->IniFile());
+    auto Script = std::make_unique<forms::ScriptedDriver>("set ClearanceEditBox 12\nclick OKButton\nanswer OK\n");
+    const forms::ScriptedDriver& Played = *Script;
+    forms::ScopedDriver Driver(std::move(Script));
+    EXPECT_EQ(ShowRouteOptionsDialog(*Options), ooNotSaved);
+    EXPECT_EQ(Played.Remaining(), 0u) << "the error box was shown and answered";
+    EXPECT_EQ(Values(*Options), (TShownOptions{3500, 12, 4}));
 }
 
 TEST_F(OptionsDialogTest, ModalFrameOwnedByTheHostsMainWindowWhenThereIsOne) {
