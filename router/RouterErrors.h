@@ -13,7 +13,7 @@ namespace wirewright {
 enum TRouterError : uint32_t {
     reNone = 0,
     reOptionsNotSaved = platform::ApplicationErrorBit | 1, // Router.ini could not be written
-    reNoInstance,      // no router instance: execute without create
+    reNoInstance,                                          // no router instance: execute without create
     reNoSheet,         // the router instance has no obstacle tree: there was no current sheet at creation
     reSameEnds,        // start and goal are one point
     reStartBlocked,    // the start lies inside an obstacle

@@ -3,6 +3,7 @@
 // the router is asked to route it, and the wire stays only when the route was found.
 #include "hostsim/cli/Commands.h"
 #include "hostsim/cli/PluginRun.h"
+#include "hostsim/cli/RouterSettings.h"
 #include "hostsim/host/Host.h"
 #include "hostsim/host/HostError.h"
 #include "hostsim/host/RouterPlugin.h"
@@ -30,6 +31,7 @@ struct RouteOptions {
     std::string Picture;
     std::string UserData;
     std::string Plugin;
+    RouterFlags Values; // this run's options over those of Router.ini
 };
 
 struct Connection {
@@ -78,6 +80,8 @@ int RunRoute(const RouteOptions& options) {
     const fs::path plugin = FindPlugin(host, "Wirewright.dll", "router", options.Plugin);
     RouterPlugin* router = nullptr;
     try {
+        // The router reads its options when it is loaded.
+        const RouterSettingsForOneRun oneRun(options.Values);
         router = &host.loadRouter(plugin.string());
     } catch (const HostError& error) {
         throw JobError(error.what());
@@ -134,6 +138,7 @@ void addRouteCommand(CommandLine& commandLine) {
         ->allow_extra_args(false);
     command.add_option("-o,--output", options->Output, "Write the sheet with its routed wires here (.sch)");
     command.add_option("--svg", options->Picture, "Write a picture of the sheet, routes emphasised (.svg)");
+    addRouterFlags(command, options->Values, "for this run only (Router.ini is not changed)");
     command.add_option("--user-data", options->UserData,
                        "The per-user data folder of the host and the plug-ins (Router.ini), instead of the user's "
                        "own");

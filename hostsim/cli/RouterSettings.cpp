@@ -1,15 +1,19 @@
 #include "hostsim/cli/RouterSettings.h"
 
+#include "hostsim/cli/CommandLine.h"
 #include "platform/Folders.h"
 #include "platform/Profile.h"
 #include "router/Options.h"
 
 #include <charconv>
 #include <filesystem>
+#include <random>
 
 namespace hostsim {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The options dialog takes whole numbers from 1 to 99 in its boxes (the time-out in seconds) and the avoidance level
 // on a track bar from 1 to 10.
@@ -60,16 +64,16 @@ void addRouterFlags(CLI::App& command, RouterFlags& flags, const std::string& pu
 }
 
 std::string routerSettingsFile() {
-    return (std::filesystem::path(platform::PerUserDataFolder()) / "Router.ini").string();
+    return (fs::path(platform::PerUserDataFolder()) / "Router.ini").string();
 }
 
 RouterSettings readRouterSettings(const std::string& file) {
     using wirewright::TRouteOptions;
     const platform::ProfileFile profile(file);
-    return {ReadSetting(profile, TimeOutKey, TRouteOptions::MaxTimeOut, TRouteOptions::DefaultTimeOut),
-            ReadSetting(profile, ClearanceKey, TRouteOptions::MaxClearance, TRouteOptions::DefaultClearance),
-            ReadSetting(profile, AvoidKey, TRouteOptions::MaxAvoidWiresPosition,
-                        TRouteOptions::DefaultAvoidWiresPosition)};
+    return {
+        ReadSetting(profile, TimeOutKey, TRouteOptions::MaxTimeOut, TRouteOptions::DefaultTimeOut),
+        ReadSetting(profile, ClearanceKey, TRouteOptions::MaxClearance, TRouteOptions::DefaultClearance),
+        ReadSetting(profile, AvoidKey, TRouteOptions::MaxAvoidWiresPosition, TRouteOptions::DefaultAvoidWiresPosition)};
 }
 
 bool writeRouterFlags(const std::string& file, const RouterFlags& flags) {
@@ -81,6 +85,32 @@ bool writeRouterFlags(const std::string& file, const RouterFlags& flags) {
     if (flags.Avoid)
         profile.Write(Section, AvoidKey, std::to_string(*flags.Avoid));
     return profile.Save();
+}
+
+RouterSettingsForOneRun::RouterSettingsForOneRun(const RouterFlags& flags) {
+    if (!flags.any())
+        return;
+    const std::string userFile = routerSettingsFile();
+    std::error_code error;
+    folder_ = fs::temp_directory_path(error) / ("tessellon-router-" + std::to_string(std::random_device()()));
+    fs::create_directories(folder_, error);
+    const fs::path runFile = folder_ / "Router.ini";
+    if (!error && fs::exists(userFile))
+        fs::copy_file(userFile, runFile, error);
+    if (error || !writeRouterFlags(runFile.string(), flags)) {
+        fs::remove_all(folder_, error);
+        throw JobError("cannot write the router options for this run in " + runFile.string());
+    }
+    userOverride_ = platform::UserDataFolderOverride();
+    platform::SetUserDataFolderOverride(folder_.string());
+}
+
+RouterSettingsForOneRun::~RouterSettingsForOneRun() {
+    if (folder_.empty())
+        return;
+    platform::SetUserDataFolderOverride(userOverride_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
 }
 
 void printRouterSettings(std::ostream& out, const RouterSettings& settings) {

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -37,6 +38,22 @@ RouterSettings readRouterSettings(const std::string& file);
 
 // Writes the values Flags give into File, keeping the rest of it; false when the file cannot be written.
 bool writeRouterFlags(const std::string& file, const RouterFlags& flags);
+
+// Router options for one run: while an object lives, the per-user data folder is a temporary one holding the user's
+// Router.ini with the flags' values written over it, so that a router loaded meanwhile takes them; the user's own
+// file is not touched. Without flags nothing changes.
+class RouterSettingsForOneRun {
+public:
+    // JobError when the temporary settings cannot be written.
+    explicit RouterSettingsForOneRun(const RouterFlags& flags);
+    ~RouterSettingsForOneRun();
+    RouterSettingsForOneRun(const RouterSettingsForOneRun&) = delete;
+    RouterSettingsForOneRun& operator=(const RouterSettingsForOneRun&) = delete;
+
+private:
+    std::filesystem::path folder_; // empty without flags
+    std::string userOverride_;     // the per-user folder override to put back
+};
 
 // The options in the user's words, one a line, each indented by two blanks: "Clearance: 5", "Time-out: 3 s" (as the
 // options dialog shows it; a part of a second as a decimal), "Avoid wires: 1 of 10".

@@ -38,7 +38,8 @@ protected:
 TEST_F(Options, FlagsAreTypedIntoTheDialogAndSavedOnOk) {
     const ProgramRun run = Run({"--clearance", "12", "--timeout", "9", "--avoid", "3"});
     ASSERT_EQ(run.ExitCode, 0) << run;
-    EXPECT_THAT(run.Out, HasSubstr("Router options saved in " + ini.string() + ":\n  Clearance: 12\n  Time-out: 9 s\n"
+    EXPECT_THAT(run.Out, HasSubstr("Router options saved in " + ini.string() +
+                                   ":\n  Clearance: 12\n  Time-out: 9 s\n"
                                    "  Avoid wires: 3 of 10\n"));
     const std::string saved = testsupport::ReadFile(ini);
     EXPECT_THAT(saved, HasSubstr("TimeOut=9000"));
@@ -52,14 +53,16 @@ TEST_F(Options, PrintsTheOptionsInForceInTheDialogsWordsAndTheFileRead) {
     std::ofstream(folder / "cancel.txt") << "set ClearanceEditBox 40\nkey Escape\n";
     const ProgramRun run = Run({"--answers", "cancel.txt"});
     ASSERT_EQ(run.ExitCode, 0) << run;
-    EXPECT_THAT(run.Out, HasSubstr("Router options read from " + ini.string() + ":\n  Clearance: 5\n"
+    EXPECT_THAT(run.Out, HasSubstr("Router options read from " + ini.string() +
+                                   ":\n  Clearance: 5\n"
                                    "  Time-out: 3.5 s\n  Avoid wires: 1 of 10\n"));
     EXPECT_EQ(testsupport::ReadFile(ini), "[Options]\nTimeOut=3500\nClearance=101\n");
 
     fs::remove(ini);
     const ProgramRun defaults = Run({"--answers", "cancel.txt"});
     ASSERT_EQ(defaults.ExitCode, 0) << defaults;
-    EXPECT_THAT(defaults.Out, HasSubstr("Router options: the defaults (" + ini.string() + " does not exist)\n"
+    EXPECT_THAT(defaults.Out, HasSubstr("Router options: the defaults (" + ini.string() +
+                                        " does not exist)\n"
                                         "  Clearance: 5\n  Time-out: 3 s\n  Avoid wires: 1 of 10\n"));
     EXPECT_FALSE(fs::exists(ini));
 }
@@ -74,7 +77,11 @@ TEST_F(Options, ExitCodes) {
         int ExitCode;
         const char* Message; // in the error output
     } cases[] = {
-        {"clearance above the dialog's range", {"--clearance", "200"}, false, 2, "\"200\" is outside the range 1 to 99"},
+        {"clearance above the dialog's range",
+         {"--clearance", "200"},
+         false,
+         2,
+         "\"200\" is outside the range 1 to 99"},
         {"clearance 0", {"--clearance", "0"}, false, 2, "--clearance: \"0\" is outside the range 1 to 99"},
         {"time-out 0", {"--timeout", "0"}, false, 2, "--timeout: \"0\" is outside the range 1 to 99"},
         {"time-out of 100 s", {"--timeout", "100"}, false, 2, "--timeout: \"100\" is outside the range 1 to 99"},
@@ -82,8 +89,7 @@ TEST_F(Options, ExitCodes) {
         {"avoidance no number", {"--avoid", "x"}, false, 2, "--avoid: \"x\" is outside the range 1 to 10"},
         {"flags with answers", {"--clearance", "7", "--answers", "x.txt"}, false, 2, "cannot be combined"},
         {"nothing to do without a terminal", {}, false, 2, "give --clearance"},
-        {"Router.ini cannot be written", {"--clearance", "7"}, true, 1,
-         "the options could not be saved"},
+        {"Router.ini cannot be written", {"--clearance", "7"}, true, 1, "the options could not be saved"},
         {"the highest values", {"--clearance", "99", "--timeout", "99", "--avoid", "10"}, false, 0, ""},
     };
     for (const auto& c : cases) {

@@ -223,6 +223,29 @@ TEST_F(Route, TheRouterReadsItsSettingsFromTheUserDataFolder) {
     EXPECT_FALSE(fs::exists(folder / "user" / "Router.ini"));
 }
 
+TEST_F(Route, FlagsSetTheOptionsForOneRunAndLeaveRouterIniAlone) {
+    const std::string settings = "; mine\n[Options]\nClearance=10\nTimeOut=4000\n";
+    fs::create_directories(folder / "wide");
+    std::ofstream(folder / "wide" / "Router.ini") << settings;
+    const fs::path wide = folder / "sheets" / "wide.sch";
+    ASSERT_EQ(RunRoute({"420,580:460,500"}, {"-o", wide.string()}, "wide").ExitCode, 0);
+
+    // --clearance 10 routes as Router.ini's Clearance=10 does; --clearance 5 over that file as the default does.
+    const fs::path flagged = folder / "sheets" / "flagged.sch";
+    const fs::path narrow = folder / "sheets" / "narrow.sch";
+    const ProgramRun wider = RunRoute({"420,580:460,500"}, {"-o", flagged.string(), "--clearance", "10"});
+    const ProgramRun usual = RunRoute({"420,580:460,500"}, {"-o", narrow.string(), "--clearance", "5"}, "wide");
+    ASSERT_EQ(wider.ExitCode, 0) << wider;
+    ASSERT_EQ(usual.ExitCode, 0) << usual;
+    ASSERT_EQ(RunRoute({"420,580:460,500"}, {"-o", routed.string()}).ExitCode, 0);
+    EXPECT_EQ(Inspect(flagged).Wires.back(), Inspect(wide).Wires.back());
+    EXPECT_EQ(Inspect(narrow).Wires.back(), Inspect(routed).Wires.back());
+    EXPECT_NE(Inspect(narrow).Wires.back(), Inspect(wide).Wires.back());
+
+    EXPECT_EQ(testsupport::ReadFile(folder / "wide" / "Router.ini"), settings);
+    EXPECT_FALSE(fs::exists(folder / "user" / "Router.ini"));
+}
+
 // The wires of a sheet as text, one wire a line: its vertices "X,Y" separated by blanks.
 std::string WiresText(const std::vector<Wire>& wires) {
     std::ostringstream text;
@@ -251,7 +274,7 @@ TEST_F(Route, TheWiresAreThoseOfEverySystem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         std::vector<std::string> arguments = {"route", c.Sheet.string(), "--user-data", (folder / "user").string(),
-                                              "-o", routed.string()};
+                                              "-o",    routed.string()};
         for (const std::string& connection : c.Connections)
             arguments.insert(arguments.end(), {"--connect", connection});
         const ProgramRun run = RunHostProgram(arguments, folder);
@@ -281,6 +304,11 @@ TEST_F(Route, BadUsageIsReportedAndWritesNothing) {
         {{"missing.sch", "--connect", "400,510:220,490"}, "missing.sch"},
         {{"broken.sch", "--connect", "400,510:220,490"}, "broken.sch"},
         {{example, "--connect", "400,510:220,490", "--user-data", "a-file"}, "--user-data a-file"},
+        {{example, "--connect", "400,510:220,490", "--clearance", "0"},
+         "--clearance: \"0\" is outside the range 1 to 99"},
+        {{example, "--connect", "400,510:220,490", "--timeout", "100"},
+         "--timeout: \"100\" is outside the range 1 to 99"},
+        {{example, "--connect", "400,510:220,490", "--avoid", "11"}, "--avoid: \"11\" is outside the range 1 to 10"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = {"route"};
