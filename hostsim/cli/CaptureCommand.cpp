@@ -3,6 +3,7 @@
 // terminal; the region and the reference point the editor asks for come from the flags. With --run the host runs
 // the script: its dialog takes the --set values, its location request the --at point. Prints the host's journal.
 #include "hostsim/cli/Commands.h"
+#include "hostsim/cli/HostSheet.h"
 #include "hostsim/cli/PluginRun.h"
 #include "hostsim/cli/ScriptAnswers.h"
 #include "hostsim/host/Host.h"
@@ -119,12 +120,7 @@ int RunCapture(const CaptureOptions& options) {
         const auto p = ReadNumbers(options.Reference, 2, "--ref");
         host.input().pushPoint({p[0], p[1]});
     }
-    try {
-        ServerDocument& document = host.openDocument(sheet, "Sch");
-        host.showDocument(document);
-    } catch (const HostError& error) {
-        throw InputError(error.what());
-    }
+    openSheetInHost(host, options.Sheet);
     const fs::path plugin = FindPlugin(host, "Snapscribe.dll", "capture", options.Plugin);
 
     std::unique_ptr<TemporaryDialogScript> flagScript;
@@ -186,9 +182,11 @@ void addCaptureCommand(CommandLine& commandLine) {
                        "With --run: NAME=VALUE typed into the script dialog's edit box NAME before OK (repeat)");
     command.add_option("--save-sheet", options->SheetOutput, "With --run: write the sheet afterwards here (.sch)");
     command.add_option("--svg", options->Picture, "With --run: write a picture of the sheet afterwards (.svg)");
-    command.add_option("--answers", options->Answers,
-                       "Play the wizard and boxes from this dialog script instead of the flags; - plays them on "
-                       "the terminal (standard input), printing each dialog");
+    command
+        .add_option("--answers", options->Answers,
+                    "Play the wizard and boxes from this dialog script instead of the flags; - plays them on the "
+                    "terminal (standard input), printing each dialog")
+        ->check(dialogScriptFile());
     command.add_option("--plugin", options->Plugin,
                        "The Snapscribe library (default: the one built with this program)");
 }

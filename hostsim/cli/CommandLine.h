@@ -1,32 +1,19 @@
-// The command line of tessellon-sim: subcommands registered by name, each with its own --help, and the exit status
-// every job answers: 0 done, 1 the job failed, 2 bad usage or bad input.
+// The command line of tessellon-sim: subcommands registered by name, each with its own --help, --version, and the
+// exit status every job answers: 0 done, 1 the job failed, 2 bad usage or bad input. Errors and warnings go to the
+// standard error stream, each line starting with the program's name.
 #pragma once
 
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include <CLI/CLI.hpp>
 
+#include "hostsim/cli/CommandErrors.h"
+#include "hostsim/cli/SheetCoordinate.h"
 #include "hostsim/plexa/Document.h"
 
 namespace hostsim {
-
-constexpr int ExitDone = 0;
-constexpr int ExitFailed = 1;
-constexpr int ExitBadInput = 2;
-
-// Bad usage or an input the job cannot take (exit 2).
-struct InputError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The job was understood but could not be done (exit 1).
-struct JobError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 class CommandLine {
 public:
@@ -35,7 +22,8 @@ public:
     // Adds a subcommand; its action runs when the subcommand was chosen and answers the exit status.
     CLI::App& add(const std::string& name, const std::string& description, std::function<int()> action);
 
-    // Parses the arguments and runs the chosen action; messages go to the standard error stream.
+    // Parses the arguments and runs the chosen action; messages go to the standard error stream. No option takes an
+    // empty value, and a word that is no subcommand is answered with the nearest one.
     int run(int argc, char** argv);
 
 private:
@@ -43,12 +31,11 @@ private:
     std::function<int()> chosen_;
 };
 
-// One sheet coordinate: a decimal number, blanks around it allowed. Throws InputError naming Context and the item
-// when the item is no number (adding Expected, what the whole argument must look like) or lies outside the 32-bit
-// sheet coordinates.
-int32_t readSheetCoordinate(std::string_view item, const std::string& context, const std::string& expected);
+// For --answers: "-" (the terminal), or a dialog script that can be read and holds only known actions.
+CLI::Validator dialogScriptFile();
 
-// A sheet file opened as a document of the store and made current (InputError when it cannot be read).
+// A sheet file opened as a document of the store and made current (InputError naming File as given when it cannot
+// be read); warns about the parts its library cannot draw.
 Document& openSheet(const std::filesystem::path& file);
 
 // Writes the sheet to a sheet file (JobError when it cannot be written).

@@ -105,8 +105,10 @@ void addOptionsCommand(CommandLine& commandLine) {
         "be saved.",
         [flags] { return RunOptions(*flags); });
     addRouterFlags(command, flags->Values, "typed into the dialog");
-    command.add_option("--answers", flags->Answers,
-                       "Play the dialog from this dialog script instead of the flags; - plays it on the terminal");
+    command
+        .add_option("--answers", flags->Answers,
+                    "Play the dialog from this dialog script instead of the flags; - plays it on the terminal")
+        ->check(dialogScriptFile());
     command.add_option("--user-data", flags->UserData,
                        "The per-user data folder of the host and the plug-ins (Router.ini), instead of the user's own");
     command.add_option("--plugin", flags->Plugin, "The Wirewright library (default: the one built with this program)");

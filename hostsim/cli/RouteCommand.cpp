@@ -2,6 +2,7 @@
 // the schematic editor does while the user draws: each connection starts a new wire (its start point and loose end),
 // the router is asked to route it, and the wire stays only when the route was found.
 #include "hostsim/cli/Commands.h"
+#include "hostsim/cli/HostSheet.h"
 #include "hostsim/cli/PluginRun.h"
 #include "hostsim/cli/RouterSettings.h"
 #include "hostsim/host/Host.h"
@@ -69,14 +70,7 @@ int RunRoute(const RouteOptions& options) {
     UseUserDataFolder(options.UserData);
 
     Host host;
-    Document* sheet = nullptr;
-    try {
-        ServerDocument& document = host.openDocument(fs::absolute(options.Sheet), "Sch");
-        host.showDocument(document);
-        sheet = host.sheetOf(document);
-    } catch (const HostError& error) {
-        throw InputError(error.what());
-    }
+    Document* sheet = &openSheetInHost(host, options.Sheet);
     const fs::path plugin = FindPlugin(host, "Wirewright.dll", "router", options.Plugin);
     RouterPlugin* router = nullptr;
     try {

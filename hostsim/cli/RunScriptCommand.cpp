@@ -2,9 +2,9 @@
 // sheet, as the host runs a macro: its processes place objects on the sheet, its dialog is played from --set values
 // (or --answers, or the terminal), its request for a location gets --at. Prints what the host was asked to do.
 #include "hostsim/cli/Commands.h"
+#include "hostsim/cli/HostSheet.h"
 #include "hostsim/cli/ScriptAnswers.h"
 #include "hostsim/host/Host.h"
-#include "hostsim/host/HostError.h"
 #include "hostsim/render/SheetRenderer.h"
 #include "hostsim/script/ScriptReader.h"
 #include "hostsim/script/ScriptRun.h"
@@ -15,8 +15,6 @@
 namespace hostsim {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct RunScriptOptions {
     std::string Script;
@@ -35,14 +33,7 @@ int RunScriptJob(const RunScriptOptions& options) {
     }
 
     Host host;
-    Document* sheet = nullptr;
-    try {
-        ServerDocument& document = host.openDocument(fs::absolute(options.Sheet), "Sch");
-        host.showDocument(document);
-        sheet = host.sheetOf(document);
-    } catch (const HostError& error) {
-        throw InputError(error.what());
-    }
+    Document* sheet = &openSheetInHost(host, options.Sheet);
     const ScriptAnswers answers(host, options.Answers);
     const size_t before = sheet->objects().size();
     try {
@@ -78,9 +69,10 @@ void addRunScriptCommand(CommandLine& commandLine) {
                        "The location the script asks for: X,Y (without it the terminal is asked)");
     command.add_option("--set", options->Answers.Sets,
                        "NAME=VALUE: type VALUE into the dialog's edit box NAME before OK (repeat)");
-    command.add_option("--answers", options->Answers.Answers,
-                       "Play the script's dialog from this dialog script instead of --set; - plays it on the "
-                       "terminal");
+    command
+        .add_option("--answers", options->Answers.Answers,
+                    "Play the script's dialog from this dialog script instead of --set; - plays it on the terminal")
+        ->check(dialogScriptFile());
     command.add_option("-o,--output", options->Output, "Write the sheet after the run here (.sch)")->required();
     command.add_option("--svg", options->Picture, "Write a picture of the sheet after the run (.svg)");
 }

@@ -1,6 +1,6 @@
 // The command line's reader of sheet coordinates. Any item is either read or refused with an InputError; it is
 // read exactly when it is a decimal number of the 32-bit sheet range with blanks around it, and then as that number.
-#include "hostsim/cli/CommandLine.h"
+#include "hostsim/cli/SheetCoordinate.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cerrno>
