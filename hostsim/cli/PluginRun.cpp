@@ -15,8 +15,12 @@ namespace fs = std::filesystem;
 
 fs::path FindPlugin(const Host& host, const std::string& fileName, const std::string& area,
                     const std::string& explicitFile) {
-    if (!explicitFile.empty())
+    if (!explicitFile.empty()) {
+        std::error_code error;
+        if (!fs::is_regular_file(explicitFile, error))
+            throw InputError("--plugin " + explicitFile + ": no such file");
         return fs::absolute(explicitFile);
+    }
     const std::string systemName = platform::SystemModuleName(fileName);
     const fs::path program = host.programFolder();
     for (const fs::path& candidate : {program / systemName, program.parent_path().parent_path() / area / systemName})

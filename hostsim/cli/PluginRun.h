@@ -11,8 +11,8 @@
 namespace hostsim {
 
 // The plug-in library FileName, named the Windows way ("Wirewright.dll", "libWirewright.so" on posix), beside the
-// program or in the build tree's Area folder ("router"); Explicit when the user named one. JobError when there is
-// none.
+// program or in the build tree's Area folder ("router"); Explicit when the user named one (InputError when that is no
+// file). JobError when there is none.
 std::filesystem::path FindPlugin(const Host& host, const std::string& fileName, const std::string& area,
                                  const std::string& explicitFile);
 
