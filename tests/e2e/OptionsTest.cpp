@@ -87,7 +87,7 @@ TEST_F(Options, ExitCodes) {
         {"time-out of 100 s", {"--timeout", "100"}, false, 2, "--timeout: \"100\" is outside the range 1 to 99"},
         {"avoidance 11", {"--avoid", "11"}, false, 2, "--avoid: \"11\" is outside the range 1 to 10"},
         {"avoidance no number", {"--avoid", "x"}, false, 2, "--avoid: \"x\" is outside the range 1 to 10"},
-        {"flags with answers", {"--clearance", "7", "--answers", "x.txt"}, false, 2, "cannot be combined"},
+        {"flags with answers", {"--clearance", "7", "--answers", "-"}, false, 2, "cannot be combined"},
         {"nothing to do without a terminal", {}, false, 2, "give --clearance"},
         {"Router.ini cannot be written", {"--clearance", "7"}, true, 1, "the options could not be saved"},
         {"the highest values", {"--clearance", "99", "--timeout", "99", "--avoid", "10"}, false, 0, ""},
