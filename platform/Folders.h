@@ -31,7 +31,8 @@ std::string PerUserDataFolder();
 
 // The per-user data folder override: when not empty, PerUserDataFolder answers it, so tests and the host program's
 // --user-data never touch the user's own files (settings, recent lists, the posix registry store). Empty by
-// default; process-wide.
+// default; process-wide: the plug-ins loaded by the host program see it too (on Windows it is kept in the process
+// environment as TESSELLON_USER_DATA, since each module there has its own copy of this library).
 std::string UserDataFolderOverride();
 void SetUserDataFolderOverride(const std::string& folder);
 

@@ -1,4 +1,5 @@
 #include "platform/AsciiText.h"
+#include "platform/Environment.h"
 #include "platform/Folders.h"
 
 #include <windows.h>
@@ -9,7 +10,9 @@ namespace platform {
 
 namespace {
 
-std::string userDataOverride;
+// Every module (the host program and each plug-in DLL) links its own copy of this library, so the override lives in
+// the process's environment, which they all share.
+constexpr const char* UserDataOverrideVariable = "TESSELLON_USER_DATA";
 
 std::string FromBuffer(const char* buffer, UINT length) {
     return length > 0 && length < MAX_PATH ? std::string(buffer, length) : std::string();
@@ -36,11 +39,12 @@ std::string SystemFolder() {
 }
 
 std::string UserDataFolderOverride() {
-    return userDataOverride;
+    return ReadEnvironmentVariable(UserDataOverrideVariable).value_or("");
 }
 
 void SetUserDataFolderOverride(const std::string& folder) {
-    userDataOverride = folder;
+    WriteEnvironmentVariable(UserDataOverrideVariable,
+                             folder.empty() ? std::nullopt : std::optional<std::string>(folder));
 }
 
 std::string SystemUpperCasePath(const std::string& path) {

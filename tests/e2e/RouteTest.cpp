@@ -203,7 +203,7 @@ TEST_F(Route, NothingRoutedWritesTheSheetAndPictureAsTheyWere) {
 TEST_F(Route, TheRouterReadsItsSettingsFromTheUserDataFolder) {
     const std::string settings = "[Options]\nClearance=10\n";
     fs::create_directories(folder / "wide");
-    std::ofstream(folder / "wide" / "Router.ini") << settings;
+    std::ofstream(folder / "wide" / "Router.ini", std::ios::binary) << settings;
     const fs::path wide = folder / "sheets" / "wide.sch";
 
     const ProgramRun usual = RunRoute({"420,580:460,500"}, {"-o", routed.string()});
