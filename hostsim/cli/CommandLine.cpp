@@ -99,15 +99,21 @@ int CommandLine::run(int argc, char** argv) {
     }
     if (!chosen_)
         return ExitBadInput;
+    int status = ExitFailed;
     try {
-        return chosen_();
+        status = chosen_();
     } catch (const InputError& error) {
         std::cerr << ProgramName << ": " << error.what() << "\n";
-        return ExitBadInput;
+        status = ExitBadInput;
     } catch (const std::exception& error) {
         std::cerr << ProgramName << ": " << error.what() << "\n";
-        return ExitFailed;
     }
+    // What the job printed is part of its output: a job whose report was lost is not done.
+    if (!std::cout.flush()) {
+        std::cerr << ProgramName << ": the standard output cannot be written\n";
+        return status == ExitDone ? ExitFailed : status;
+    }
+    return status;
 }
 
 CLI::Validator dialogScriptFile() {

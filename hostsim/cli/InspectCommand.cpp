@@ -54,8 +54,7 @@ void addInspectCommand(CommandLine& commandLine) {
             const Document& document = openSheet(*sheet);
             for (const auto& object : document.objects())
                 std::cout << describe(*object).dump() << "\n";
-            std::cout.flush();
-            return std::cout ? ExitDone : ExitFailed;
+            return ExitDone;
         });
     command.add_option("SHEET", *sheet, "The sheet file (.sch)")->required();
 }

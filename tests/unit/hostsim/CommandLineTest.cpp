@@ -88,7 +88,9 @@ TEST_F(CommandLineTest, HostileSheetsAndOutputs) {
           Case{"inspect " + at("zero.sch"), 2, "/dev/zero: is not a regular file"},
           Case{"render " + amplifier + " -o " + at("link.svg"), 0, ""},
           Case{"render " + amplifier + " -o " + at("pipe.svg"), 1, "pipe.svg: is not a regular file"},
-          Case{"render " + amplifier + " -o " + at("folder.svg"), 1, "folder.svg: is not a regular file"}}) {
+          Case{"render " + amplifier + " -o " + at("folder.svg"), 1, "folder.svg: is not a regular file"},
+          // The report on the standard output lost (the message is lost with it here).
+          Case{"generate --parts=2 -o " + at("made.sch") + " >/dev/full", 1, ""}}) {
         const Outcome result = run(c.arguments);
         EXPECT_EQ(c.status, result.status) << c.arguments << "\n" << result.output;
         EXPECT_NE(std::string::npos, result.output.find(c.says)) << c.arguments << "\n" << result.output;
