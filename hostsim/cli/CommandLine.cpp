@@ -71,10 +71,13 @@ CommandLine::CommandLine()
     app_.set_version_flag("--version", std::string(ProgramName) + " " + TESSELLON_VERSION,
                           "Print the version and exit");
     app_.require_subcommand(1);
+    app_.footer(std::string("Run \"") + ProgramName +
+                " SUBCOMMAND --help\" for what a subcommand does and its options.");
 }
 
 CLI::App& CommandLine::add(const std::string& name, const std::string& description, std::function<int()> action) {
     CLI::App* command = app_.add_subcommand(name, description);
+    command->footer(""); // the program's pointer to the subcommands' help
     command->callback([this, action = std::move(action)] { chosen_ = action; });
     return *command;
 }

@@ -1,5 +1,6 @@
 #include "hostsim/cli/HelpFormatter.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace hostsim {
@@ -36,6 +37,17 @@ std::string wrapText(const std::string& text, size_t indent, size_t width) {
     return out + "\n";
 }
 
+// What a subcommand does in a few words, for the list of subcommands: its description up to the first colon,
+// semicolon or full stop; its own help gives the rest.
+std::string summaryOf(const std::string& description) {
+    size_t end = description.size();
+    for (const char* mark : {": ", "; ", ". "})
+        end = std::min(end, description.find(mark));
+    if (end == description.size() && !description.empty() && description.back() == '.')
+        --end;
+    return description.substr(0, end);
+}
+
 } // namespace
 
 std::string HelpFormatter::make_description(const CLI::App* app) const {
@@ -43,12 +55,17 @@ std::string HelpFormatter::make_description(const CLI::App* app) const {
     return description.empty() ? std::string() : wrapText(description, 0, HelpWidth);
 }
 
+std::string HelpFormatter::make_footer(const CLI::App* app) const {
+    const std::string footer = app->get_footer();
+    return footer.empty() ? std::string() : wrapText(footer, 0, HelpWidth);
+}
+
 std::string HelpFormatter::make_option(const CLI::Option* option, bool isPositional) const {
     return formatRow(make_option_name(option, isPositional) + make_option_opts(option), make_option_desc(option));
 }
 
 std::string HelpFormatter::make_subcommand(const CLI::App* subcommand) const {
-    return formatRow(subcommand->get_display_name(true), subcommand->get_description());
+    return formatRow(subcommand->get_display_name(true), summaryOf(subcommand->get_description()));
 }
 
 std::string HelpFormatter::formatRow(const std::string& name, const std::string& description) const {

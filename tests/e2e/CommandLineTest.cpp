@@ -143,8 +143,8 @@ TEST(HelpText, WrapsAtWordEndsToTheWidthOfATerminal) {
         for (std::string line; std::getline(lines, line);)
             EXPECT_LE(line.size(), TerminalWidth) << command << ": " << line;
     }
-    const ProgramRun overview = RunHostProgram({"--help"});
-    std::istringstream words(overview.Out);
+    const ProgramRun render = RunHostProgram({"render", "--help"});
+    std::istringstream words(render.Out);
     std::string joined;
     for (std::string word; words >> word;)
         joined += word + " ";
