@@ -11,13 +11,25 @@
 namespace e2e {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 namespace fs = std::filesystem;
 
 void WriteFile(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
+}
+
+// The lines of Text as a user reads them, whatever line ends the system writes.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 // The files the cases name, in the working folder of each run. "@" at the start of an argument stands for the data
@@ -139,8 +151,7 @@ TEST(HelpText, WrapsAtWordEndsToTheWidthOfATerminal) {
         arguments.push_back("--help");
         const ProgramRun help = RunHostProgram(arguments);
         ASSERT_EQ(help.ExitCode, 0) << help;
-        std::istringstream lines(help.Out);
-        for (std::string line; std::getline(lines, line);)
+        for (const std::string& line : LinesOf(help.Out))
             EXPECT_LE(line.size(), TerminalWidth) << command << ": " << line;
     }
     const ProgramRun render = RunHostProgram({"render", "--help"});
@@ -172,11 +183,10 @@ TEST_F(PartWarnings, NameEachPartWhoseLibraryReferenceIsUnknownAndTheJobGoesOn) 
         // Read by the program itself, and opened in the host for a script.
         const ProgramRun inspect = Run({"inspect", sheet});
         EXPECT_EQ(inspect.ExitCode, 0) << inspect;
-        EXPECT_THAT(inspect.Err, HasSubstr(warning + "\n")) << inspect;
+        EXPECT_THAT(LinesOf(inspect.Err), ElementsAre(warning)) << inspect;
         const ProgramRun script = Run({"run-script", "empty.bas", "--into", sheet, "--at", "0,0", "-o", "out.sch"});
         EXPECT_EQ(script.ExitCode, 0) << script;
-        EXPECT_THAT(script.Err, HasSubstr(warning + "\n")) << script;
-        EXPECT_THAT(script.Err, Not(HasSubstr("R1"))) << script;
+        EXPECT_THAT(LinesOf(script.Err), ElementsAre(warning)) << script;
     }
 }
 
