@@ -9,6 +9,7 @@
 #include "hostkit/EInOutError.h"
 #include "hostkit/HostText.h"
 #include "hostkit/InterfacedObject.h"
+#include "hostkit/Rt_Param.h"
 
 #include <array>
 #include <memory>
@@ -70,13 +71,15 @@ void ShowResult(const TSetUpInfo& settings) {
     }
 }
 
-void RunCapture() {
+void RunCapture(const char* parameters) {
     TParameterBuffer startUp{};
     RunWithText("Client:SetupEDAServers", startUp, "Server=Sch | Action=Start", 255);
     BindSchematicApi();
     if (!SchematicApiLoaded())
         return;
     TSetUpInfo settings;
+    if (parameters != nullptr)
+        hostkit::GetParameterValue(parameters, MacroFileNameParameter, settings.MacroFileName);
     if (!RunWizard(&settings))
         return;
     if (WriteScript(settings))
@@ -85,8 +88,8 @@ void RunCapture() {
 
 } // namespace
 
-std::int32_t CreateSchMacroCommand(hostkit::IInterface*, const char*) {
-    hostkit::Guarded([] { RunCapture(); });
+std::int32_t CreateSchMacroCommand(hostkit::IInterface*, const char* parameters) {
+    hostkit::Guarded([parameters] { RunCapture(parameters); });
     return 0;
 }
 

@@ -10,7 +10,12 @@ namespace snapscribe {
 
 inline constexpr const char* CaptureCommandName = "CreateSchMacro";
 
-// The command procedure. Uses neither argument and answers 0; nothing it raises reaches the host.
+// The parameter that names the script the wizard proposes ("MacroFileName=NAME"); without it the
+// wizard proposes the sheet's name with the script's extension.
+inline constexpr const char* MacroFileNameParameter = "MacroFileName";
+
+// The command procedure: Parameters may name the script (MacroFileNameParameter); the context is not used. Answers 0;
+// nothing it raises reaches the host.
 std::int32_t CreateSchMacroCommand(hostkit::IInterface* context, const char* parameters);
 
 // Registers CreateSchMacroCommand under CaptureCommandName, without a state procedure.

@@ -20,7 +20,7 @@ namespace snapscribe {
 // every capture starts from. The record owns its view reference: copying it adds one, dropping it releases one.
 struct TSetUpInfo {
     std::string MacroType = "ClientBasic"; // "ClientBasic" or "ClientPascal"
-    std::string MacroFileName;             // full path of the script to write
+    std::string MacroFileName;             // full path of the script to write (the name the wizard proposes)
     hostkit::TInterfaceRef<hostkit::IServerDocumentView> DocumentView;
     bool LoadMacro = true;      // open the script in the host editor afterwards
     bool RunMacro = false;      // run the script afterwards

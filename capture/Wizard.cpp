@@ -217,7 +217,9 @@ void TWizard::LoadSettings() {
         MacroExtension = "TRP";
     }
     ebSchematicFileName->SetText(GetCurrentSchematicFileName());
-    if (!ebSchematicFileName->Text().empty())
+    if (!SetUpInfo->MacroFileName.empty())
+        ebMacroFileName->SetText(SetUpInfo->MacroFileName);
+    else if (!ebSchematicFileName->Text().empty())
         ebMacroFileName->SetText(hostkit::ForceFileNameExtension(ebSchematicFileName->Text(), MacroExtension));
     cbLoadMacro->SetChecked(SetUpInfo->LoadMacro);
     cbRunMacro->SetChecked(SetUpInfo->RunMacro);

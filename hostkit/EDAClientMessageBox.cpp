@@ -1,8 +1,10 @@
 #include "hostkit/EDAClientMessageBox.h"
 
 #include "hostkit/ClientProcs.h"
+#include "platform/DialogNotes.h"
 #include "platform/TextMetrics.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/TextLayout.h"
 
 namespace hostkit {
 
@@ -37,6 +39,7 @@ int ShowClientMessage(const std::string& message, const std::string& caption, Me
     if (left < 0 && top < 0)
         platform::forms::CenterOnActiveMonitor(*form);
     form->SetCaption(caption);
+    platform::NoteDialog(platform::DialogNoteKind::MessageBox, caption + ": " + platform::forms::StripAccelerators(message));
     return form->ShowModal();
 }
 

@@ -25,8 +25,14 @@ struct HelpRequest {
 // request (the host program prints it) and answers true.
 bool ShowHelp(WindowHandle owner, const std::string& file, std::uint32_t command, std::uintptr_t data);
 
-// Stand-in control (posix build only; host program and tests): the requests made since the last clear, in order.
+// The requests made since the last clear, in order: recorded by the posix stand-in; none on Windows, where the
+// system's help viewer shows them itself.
 std::vector<HelpRequest> HelpRequests();
 void ClearHelpRequests();
+
+// A request as the programs report it: "FILE, command C, topic T".
+inline std::string DescribeHelpRequest(const HelpRequest& request) {
+    return request.File + ", command " + std::to_string(request.Command) + ", topic " + std::to_string(request.Data);
+}
 
 } // namespace platform

@@ -78,6 +78,7 @@ int RunOptions(const OptionsFlags& flags) {
     } catch (const HostError& error) {
         throw JobError(error.what());
     }
+    CheckDialogScriptPlayed(host);
     host.journal().print(std::cout);
     if (outcome != 0) {
         const std::string_view reason = wirewright::RouterErrorText(outcome);

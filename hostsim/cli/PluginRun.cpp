@@ -43,6 +43,17 @@ void PlayDialogsFrom(const std::optional<std::string>& script) {
     platform::WriteEnvironmentVariable(platform::forms::DialogScriptVariable, script);
 }
 
+std::optional<std::string> DialogScriptError(Host& host) {
+    host.collectSystemRequests();
+    const std::vector<std::string> errors = host.journal().texts(JournalKind::DialogScriptFailed);
+    return errors.empty() ? std::nullopt : std::optional(errors.front());
+}
+
+void CheckDialogScriptPlayed(Host& host) {
+    if (const auto error = DialogScriptError(host))
+        throw InputError("the dialog script stopped: " + *error);
+}
+
 TemporaryDialogScript::TemporaryDialogScript(const std::string& text) {
     std::random_device random;
     path_ = fs::temp_directory_path() / ("tessellon-dialog-" + std::to_string(random()) + ".txt");

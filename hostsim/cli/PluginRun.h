@@ -1,5 +1,5 @@
 // What the commands that run a plug-in share: finding the plug-in built with this program, the per-user folder
-// chosen on the command line, and a dialog script handed to the plug-in's dialogs.
+// chosen on the command line, and a dialog script handed to the plug-in's dialogs and how it played.
 #pragma once
 
 #include "hostsim/host/Host.h"
@@ -22,6 +22,13 @@ void UseUserDataFolder(const std::string& folder);
 
 // Makes the plug-ins' dialogs play Script (the path of a dialog script), or the terminal when there is none.
 void PlayDialogsFrom(const std::optional<std::string>& script);
+
+// After a plug-in call: moves what the plug-in's dialogs noted into Host's journal, and answers why the dialog script
+// stopped, when it did (the plug-in caught the error itself: none crosses its entry points).
+std::optional<std::string> DialogScriptError(Host& host);
+
+// DialogScriptError raised as an InputError.
+void CheckDialogScriptPlayed(Host& host);
 
 // A dialog script in the temporary folder, removed with this object.
 class TemporaryDialogScript {

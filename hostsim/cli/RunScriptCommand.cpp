@@ -3,6 +3,7 @@
 // (or --answers, or the terminal), its request for a location gets --at. Prints what the host was asked to do.
 #include "hostsim/cli/Commands.h"
 #include "hostsim/cli/HostSheet.h"
+#include "hostsim/cli/PluginRun.h"
 #include "hostsim/cli/ScriptAnswers.h"
 #include "hostsim/host/Host.h"
 #include "hostsim/render/SheetRenderer.h"
@@ -39,7 +40,11 @@ int RunScriptJob(const RunScriptOptions& options) {
     try {
         script::RunScript(host, program);
     } catch (const std::exception& error) {
+        // A dialog script that does not fit the dialog is bad input, as any other answer.
+        const bool answersFailed = DialogScriptError(host).has_value();
         host.journal().print(std::cout);
+        if (answersFailed)
+            throw InputError(error.what());
         throw JobError(error.what());
     }
     answers.checkUsed();

@@ -1,6 +1,7 @@
 #include "hostsim/cli/ScriptAnswers.h"
 
 #include "hostsim/cli/CommandLine.h"
+#include "hostsim/cli/TerminalInput.h"
 #include "platform/Terminal.h"
 #include "platform/forms/ConsoleDriver.h"
 #include "platform/forms/ScriptedDriver.h"
@@ -22,21 +23,6 @@ SheetPoint ReadPoint(const std::string& text, const std::string& context) {
         throw InputError(context + " \"" + text + "\": " + PointForm);
     return {readSheetCoordinate(text.substr(0, comma), context, PointForm),
             readSheetCoordinate(text.substr(comma + 1), context, PointForm)};
-}
-
-// Asks on the terminal until a point or an empty line (Escape) comes.
-std::optional<SheetPoint> AskOnTerminal() {
-    for (;;) {
-        std::cout << "The script asks for a location on the sheet: X,Y (an empty line cancels): " << std::flush;
-        std::string line;
-        if (!std::getline(std::cin, line) || line.find_first_not_of(" \t\r") == std::string::npos)
-            return std::nullopt;
-        try {
-            return ReadPoint(line, "location");
-        } catch (const InputError& error) {
-            std::cout << error.what() << "\n";
-        }
-    }
 }
 
 // The --set values typed into the dialog, then OK.
@@ -74,7 +60,8 @@ ScriptAnswers::ScriptAnswers(Host& host, const ScriptAnswerOptions& options)
     if (!options.At.empty())
         host.input().pushPoint(ReadPoint(options.At, "--at"));
     else if (platform::StandardInputIsTerminal())
-        host.input().setPointSource(AskOnTerminal);
+        host.input().setPointSource(
+            [] { return AskPointOnTerminal("The script asks for a location on the sheet: X,Y", "location"); });
     else
         throw InputError("--at is needed: the point where the script places the circuit");
 }

@@ -4,6 +4,7 @@
 #include "hostkit/HostText.h"
 #include "hostsim/host/Facet.h"
 #include "hostsim/host/Host.h"
+#include "platform/AsciiText.h"
 
 #include <filesystem>
 #include <type_traits>
@@ -43,14 +44,17 @@ TESSELLON_EXPORT void TESSELLON_STDCALL ClientAPI_ExtractWholeFileNameFromPath(c
     hostsim::Guarded([&] { Answer(result, fs::path(hostkit::TextFromHost(path)).filename().string()); });
 }
 
-// The extension is given without its dot ("BAS"); an empty one removes the file's extension.
+// The extension is given without its dot ("BAS"); an empty one removes the file's extension. A name that has the
+// extension already, in any case, is answered as it is.
 TESSELLON_EXPORT void TESSELLON_STDCALL ClientAPI_ForceFileNameExtension(const char* fileName, const char* extension,
                                                                          char* result) {
     hostsim::Guarded([&] {
         fs::path name = hostkit::TextFromHost(fileName);
-        if (!name.has_filename())
+        const std::string wanted = hostkit::TextFromHost(extension);
+        const std::string present = name.extension().string();
+        if (!name.has_filename() || (!present.empty() && platform::EqualIgnoringAsciiCase(present.substr(1), wanted)))
             return Answer(result, name.string());
-        Answer(result, name.replace_extension(hostkit::TextFromHost(extension)).string());
+        Answer(result, name.replace_extension(wanted).string());
     });
 }
 

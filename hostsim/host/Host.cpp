@@ -10,6 +10,7 @@
 #include "hostsim/host/ServerPlugin.h"
 #include "hostsim/plexa/DocumentStore.h"
 #include "platform/AsciiText.h"
+#include "platform/DialogNotes.h"
 #include "platform/Module.h"
 
 #include <algorithm>
@@ -260,6 +261,10 @@ void Host::idle() {
 void Host::collectSystemRequests() {
     for (const std::string& request : TakeHelpRequests())
         journal_.record(JournalKind::HelpRequest, request);
+    for (const platform::DialogNote& note : platform::TakeDialogNotes())
+        journal_.record(note.Kind == platform::DialogNoteKind::MessageBox ? JournalKind::BoxShown
+                                                                           : JournalKind::DialogScriptFailed,
+                        note.Text);
 }
 
 void Host::setStatusText(int32_t index, std::string text) {

@@ -99,8 +99,14 @@ public:
     std::string serverFileName(std::string_view name) const;
     // Gives each loaded server module its idle time.
     void idle();
-    // Moves what the plug-ins asked of the system (help requests) into the journal.
+    // Moves what the plug-ins asked of the system (help requests) and what their dialogs noted (message boxes,
+    // dialog script errors) into the journal.
     void collectSystemRequests();
+
+    // ---- Selection ----
+    // How many objects the last area selection (the user's region) took; none before one.
+    std::optional<size_t> lastAreaSelection() const { return lastAreaSelection_; }
+    void noteAreaSelection(size_t count) { lastAreaSelection_ = count; }
 
     // ---- Status bar ----
     void setStatusText(int32_t index, std::string text);
@@ -118,6 +124,7 @@ private:
     std::filesystem::path programFolder_;
     Journal journal_;
     InputQueue input_;
+    std::optional<size_t> lastAreaSelection_;
     ProcessTable processes_;
     uint32_t mainWindow_ = 0;
     std::unique_ptr<HostClient> client_;

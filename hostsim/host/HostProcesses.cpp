@@ -87,6 +87,7 @@ bool SelectInsideArea(Host& host, ProcessRequest& request) {
     const Point first{region->First.X, region->First.Y};
     const Point second{region->Second.X, region->Second.Y};
     const size_t selected = sheet.selectInside(Rect::fromCorners(first, second));
+    host.noteAreaSelection(selected);
     ResultText().add("Result", "True").write(request.Buffer, request.Size);
     request.Note = std::to_string(selected) + " selected inside " + PointText(first) + " " + PointText(second);
     return true;

@@ -23,18 +23,25 @@ struct SheetRegion {
 
 // What the simulated user does when the editor asks for a region or a point: the next queued answer of that kind.
 // Command-line flags and tests fill it; a queued cancel, or nothing queued, is a user who pressed Escape, unless a
-// point source (the terminal) answers for an empty queue of points.
+// source (the terminal) answers for an empty queue of its kind.
 class InputQueue {
 public:
     using PointSource = std::function<std::optional<SheetPoint>()>;
+    using RegionSource = std::function<std::optional<SheetRegion>()>;
     void setPointSource(PointSource source) { pointSource_ = std::move(source); }
+    void setRegionSource(RegionSource source) { regionSource_ = std::move(source); }
+    const PointSource& pointSource() const { return pointSource_; }
 
     void pushRegion(SheetRegion region) { regions_.emplace_back(region); }
     void pushPoint(SheetPoint point) { points_.emplace_back(point); }
     void pushRegionCancel() { regions_.emplace_back(std::nullopt); }
     void pushPointCancel() { points_.emplace_back(std::nullopt); }
 
-    std::optional<SheetRegion> takeRegion() { return take(regions_); }
+    std::optional<SheetRegion> takeRegion() {
+        if (regions_.empty() && regionSource_)
+            return regionSource_();
+        return take(regions_);
+    }
     std::optional<SheetPoint> takePoint() {
         if (points_.empty() && pointSource_)
             return pointSource_();
@@ -56,6 +63,7 @@ private:
     std::deque<std::optional<SheetRegion>> regions_;
     std::deque<std::optional<SheetPoint>> points_;
     PointSource pointSource_;
+    RegionSource regionSource_;
 };
 
 } // namespace hostsim

@@ -17,9 +17,9 @@ std::vector<std::string> Journal::texts(JournalKind kind) const {
     return found;
 }
 
-void Journal::print(std::ostream& out) const {
-    for (const JournalEntry& entry : entries_)
-        out << JournalKindWord(entry.Kind) << ": " << entry.Text << '\n';
+void Journal::print(std::ostream& out) {
+    for (; printed_ < entries_.size(); ++printed_)
+        out << JournalKindWord(entries_[printed_].Kind) << ": " << entries_[printed_].Text << '\n';
 }
 
 std::string_view JournalKindWord(JournalKind kind) {
@@ -46,6 +46,8 @@ std::string_view JournalKindWord(JournalKind kind) {
         return "box shown";
     case JournalKind::HelpRequest:
         return "help request";
+    case JournalKind::DialogScriptFailed:
+        return "dialog script failed";
     }
     return "?";
 }

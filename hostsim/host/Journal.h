@@ -17,8 +17,9 @@ enum class JournalKind {
     MacroRun,       // a script was handed to the script runner (file name)
     MacroFailed,    // a script stopped with an error (file, line, column and why)
     StatusText,     // the status bar text was set
-    BoxShown,       // a message box was shown (its text)
+    BoxShown,       // a message box was shown (its caption and text)
     HelpRequest,    // help was asked for (file, command, topic)
+    DialogScriptFailed, // a dialog script could not be played (the line, the action, the control and why)
 };
 
 struct JournalEntry {
@@ -36,13 +37,17 @@ public:
     const std::vector<JournalEntry>& entries() const { return entries_; }
     // The texts of every entry of one kind, in order.
     std::vector<std::string> texts(JournalKind kind) const;
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        printed_ = 0;
+    }
 
-    // One line per entry: the kind's word, a colon, a blank and the text.
-    void print(std::ostream& out) const;
+    // One line per entry not printed yet: the kind's word, a colon, a blank and the text.
+    void print(std::ostream& out);
 
 private:
     std::vector<JournalEntry> entries_;
+    size_t printed_ = 0;
 };
 
 std::string_view JournalKindWord(JournalKind kind);

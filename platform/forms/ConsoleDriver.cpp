@@ -4,8 +4,10 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormText.h"
 
-#include <istream>
-#include <ostream>
+#include "platform/Help.h"
+
+#include <cstdio>
+#include <iostream>
 
 namespace platform::forms {
 
@@ -19,7 +21,19 @@ std::optional<std::string> ConsoleDriver::ReadLine() {
     return line;
 }
 
+namespace {
+
+// What the program wrote before the dialog reaches the terminal before the dialog does.
+void FlushEarlierOutput() {
+    std::fflush(stdout);
+    std::cout.flush();
+    std::cerr.flush();
+}
+
+} // namespace
+
 void ConsoleDriver::RunModal(Form& form) {
+    FlushEarlierOutput();
     bool show = true;
     while (form.GetModalResult() == mrNone) {
         if (show)
@@ -32,7 +46,9 @@ void ConsoleDriver::RunModal(Form& form) {
         }
         try {
             if (const auto action = ParseAction(*line)) {
+                const size_t helpShown = platform::HelpRequests().size();
                 ApplyToForm(form, *action);
+                ReportHelpSince(helpShown);
                 show = true;
             }
         } catch (const ActionError& e) {
@@ -41,7 +57,14 @@ void ConsoleDriver::RunModal(Form& form) {
     }
 }
 
+void ConsoleDriver::ReportHelpSince(size_t earlier) {
+    const std::vector<HelpRequest> requests = platform::HelpRequests();
+    for (size_t i = earlier; i < requests.size(); ++i)
+        out_ << "help shown: " << DescribeHelpRequest(requests[i]) << "\n";
+}
+
 std::optional<std::string> ConsoleDriver::RunFileDialog(const FileDialog& dialog) {
+    FlushEarlierOutput();
     out_ << DescribeFileDialog(dialog);
     while (const auto line = ReadLine()) {
         try {

@@ -1,10 +1,12 @@
 // The console driver: shows what is showing modally as text (FormText.h) and reads the user's actions
 // (Actions.h) line by line. A line that cannot be done is answered with the reason and asked again; the end of
-// the input closes what is showing, as the window's close box would.
+// the input closes what is showing, as the window's close box would. What the program wrote before is flushed before
+// a dialog shows, and help an action asks for is reported at once.
 #pragma once
 
 #include "platform/forms/Driver.h"
 
+#include <cstddef>
 #include <iosfwd>
 
 namespace platform::forms {
@@ -20,6 +22,8 @@ public:
 private:
     // The next action line; nullopt at the end of the input.
     std::optional<std::string> ReadLine();
+    // Reports the help requests made since there were Earlier.
+    void ReportHelpSince(size_t earlier);
 
     std::istream& in_;
     std::ostream& out_;

@@ -1,5 +1,6 @@
 #include "platform/forms/Driver.h"
 
+#include "platform/DialogNotes.h"
 #include "platform/Environment.h"
 #include "platform/forms/Names.h"
 #include "platform/forms/ScriptedDriver.h"
@@ -16,16 +17,28 @@ std::unique_ptr<Driver>& Installed() {
     return driver;
 }
 
+// Answers the script Read reads; a script that cannot be read is noted with the system (the plug-in showing the
+// dialog will not pass the error on) and raised.
+template <typename Reader> auto NotingErrors(const Reader& read) {
+    try {
+        return read();
+    } catch (const ScriptError& e) {
+        NoteDialog(DialogNoteKind::ScriptError, e.what());
+        throw;
+    }
+}
+
 std::unique_ptr<Driver> DefaultDriver() {
     const auto script = platform::ReadEnvironmentVariable(DialogScriptVariable);
     const auto play = platform::ReadEnvironmentVariable(DialogPlayVariable);
     if (script && !(play && SameName(*play, PlayOnWindows))) {
-        auto driver = std::make_unique<ScriptedDriver>(ScriptedDriver::FromFile(*script));
+        auto driver = std::make_unique<ScriptedDriver>(NotingErrors([&] { return ScriptedDriver::FromFile(*script); }));
         if (const auto pictures = platform::ReadEnvironmentVariable(DialogPicturesVariable))
             driver->KeepPictures(*pictures);
         return driver;
     }
-    return MakeSystemDriver(script ? std::optional(ActionScript::FromFile(*script)) : std::nullopt);
+    return MakeSystemDriver(script ? std::optional(NotingErrors([&] { return ActionScript::FromFile(*script); }))
+                                   : std::nullopt);
 }
 
 } // namespace

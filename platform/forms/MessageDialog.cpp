@@ -1,5 +1,6 @@
 #include "platform/forms/MessageDialog.h"
 
+#include "platform/DialogNotes.h"
 #include "platform/Screen.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
@@ -155,6 +156,7 @@ int ShowMessageDialog(const std::string& message, MessageKind kind, MessageButto
     form.SetHelpContext(helpContext);
     // Message dialogs appear where the user is working, not on the primary monitor.
     CenterOnActiveMonitor(form);
+    NoteDialog(DialogNoteKind::MessageBox, form.Caption() + ": " + message);
     return form.ShowModal();
 }
 

@@ -1,5 +1,5 @@
 // The state of the stand-in system: what the real system keeps once per process (windows, the message queue,
-// monitors, beeps, the last error, the cursor, help requests, settings).
+// monitors, beeps, the last error, the cursor, help requests, dialog notes, settings).
 //
 // A host program links platform_system_owner, which exports the one instance; the plug-ins it loads find it by
 // name and share it, as programs share the real system. A process without an owner (a test program) uses a
@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
+#include "platform/DialogNotes.h"
 #include "platform/Help.h"
 #include "platform/MessageQueue.h"
 #include "platform/Screen.h"
@@ -34,6 +35,7 @@ struct SystemState {
     Cursor Shown = Cursor::Arrow;
     std::vector<Cursor> CursorHistory;
     std::vector<HelpRequest> HelpRequests;
+    std::vector<DialogNote> DialogNotes;
     std::string WindowsFolder;
     std::string SystemFolder;
     std::string UserDataOverride;

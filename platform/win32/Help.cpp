@@ -7,4 +7,10 @@ bool ShowHelp(WindowHandle owner, const std::string& file, std::uint32_t command
     return WinHelpA(win32::ToHwnd(owner), file.c_str(), command, data) != FALSE;
 }
 
+std::vector<HelpRequest> HelpRequests() {
+    return {};
+}
+
+void ClearHelpRequests() {}
+
 } // namespace platform

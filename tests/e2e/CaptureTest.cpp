@@ -80,9 +80,10 @@ TEST_F(Capture, RunWithoutAPlacementPointOrWithABrokenScriptFails) {
     EXPECT_EQ(noPoint.ExitCode, 2) << noPoint;
     EXPECT_THAT(noPoint.Err, HasSubstr("--at"));
 
+    // A --set for a box the dialog does not have is bad input, as in run-script.
     const ProgramRun wrongValue =
         CaptureAmplifier("pascal", folder / "b.trp", {"--run", "--at", "0,0", "--set", "xR9=1"});
-    EXPECT_EQ(wrongValue.ExitCode, 1) << wrongValue;
+    EXPECT_EQ(wrongValue.ExitCode, 2) << wrongValue;
     EXPECT_THAT(wrongValue.Err, HasSubstr("b.trp:"));
     EXPECT_THAT(wrongValue.Out, HasSubstr("macro failed"));
 }
@@ -118,6 +119,97 @@ TEST_F(Capture, AMissingSheetNamedInTheWizardIsReportedInAnErrorBoxAndCanBeCorre
     const ProgramRun run = CaptureAmplifier("basic", script, {"--answers", "answers.txt"});
     ASSERT_EQ(run.ExitCode, 0) << run;
     EXPECT_EQ(testsupport::ReadFile(script), testsupport::ReadFile(FixturesFolder() / "capture" / "amplifier.bas"));
+}
+
+// The wizard played from an answers file that leaves the names page as it opens.
+constexpr const char* NamesUntouched = "click rbClientBasic\n"
+                                       "click Button_Next\n"
+                                       "click Button_Next\n"
+                                       "click Button_Next\n"
+                                       "click Button_Next\n"
+                                       "check cbLoadMacro off\n"
+                                       "click Button_Next\n"
+                                       "answer OK\n";
+
+TEST_F(Capture, TheWizardProposesTheOutputNameAndTheMessageNamesTheScriptWritten) {
+    // A sheet of the user's own, so that the wizard's own name lands in the test's folder.
+    std::filesystem::create_directories(folder / "sheets");
+    std::filesystem::copy(DataFolder() / "library", folder / "library", std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(DataFolder() / "examples" / "amplifier.sch", folder / "sheets" / "amp.sch");
+    std::ofstream(folder / "answers.txt") << NamesUntouched;
+    const struct {
+        const char* Name;
+        std::vector<std::string> Output;
+        std::filesystem::path Written;
+    } cases[] = {
+        {"-o names the script", {"-o", "mine.bas"}, folder / "mine.bas"},
+        {"the wizard's own name without -o", {}, folder / "sheets" / "amp.BAS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> arguments = {"capture", "sheets/amp.sch", "--region", "100,400,620,700", "--ref",
+                                              "400,500", "--answers", "answers.txt"};
+        arguments.insert(arguments.end(), c.Output.begin(), c.Output.end());
+        const ProgramRun run = RunHostProgram(arguments, folder);
+        ASSERT_EQ(run.ExitCode, 0) << run;
+        EXPECT_THAT(run.Out, HasSubstr("Script written: " + c.Written.string() + "\n"));
+        EXPECT_EQ(testsupport::ReadFile(c.Written), testsupport::ReadFile(FixturesFolder() / "capture" / "amplifier.bas"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "sheets" / "amp.bas")) << "-o was not followed";
+}
+
+TEST_F(Capture, UsageErrorsStopBeforeAnythingStarts) {
+    const std::string sheet = (DataFolder() / "examples" / "amplifier.sch").string();
+    std::ofstream(folder / "answers.txt") << NamesUntouched;
+    const struct {
+        const char* Name;
+        std::vector<std::string> Arguments;
+        const char* Expected;
+    } cases[] = {
+        {"no region without a terminal", {"--ref", "1,1", "-o", "a.bas"}, "--region and --ref are needed"},
+        {"no reference point without a terminal", {"--region", "0,0,9,9", "-o", "a.bas"}, "--region and --ref"},
+        {"answers play no region", {"--answers", "answers.txt", "-o", "a.bas"}, "--region and --ref are needed"},
+        {"flags play the wizard without -o", {"--region", "0,0,9,9", "--ref", "1,1"}, "-o is needed"},
+        {"-o holding the parameter separator", {"--region", "0,0,9,9", "--ref", "1,1", "-o", "a|b.bas"},
+         "cannot hold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> arguments = {"capture", sheet};
+        arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+        const ProgramRun run = RunHostProgram(arguments, folder);
+        EXPECT_EQ(run.ExitCode, 2) << run;
+        EXPECT_THAT(run.Err, HasSubstr(c.Expected)) << run;
+        EXPECT_THAT(run.Out, Not(HasSubstr("loaded:"))) << "nothing starts";
+    }
+}
+
+TEST_F(Capture, UserDataFolderTakesThePerUserFiles) {
+    const ProgramRun run = CaptureAmplifier("basic", folder / "a.bas", {"--user-data", (folder / "mine").string()});
+    ASSERT_EQ(run.ExitCode, 0) << run;
+    EXPECT_TRUE(std::filesystem::exists(folder / "mine" / "SnapscribeRecentFilters.Txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "mine" / "Registry.ini"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "user")) << "the user's own folder stays untouched";
+}
+
+TEST_F(Capture, AnEmptyRegionWritesTheScriptWithAWarning) {
+    const std::filesystem::path script = folder / "empty.bas";
+    const ProgramRun run =
+        RunHostProgram({"capture", (DataFolder() / "examples" / "amplifier.sch").string(), "--region", "0,0,10,10",
+                        "--ref", "0,0", "-o", script.string()},
+                       folder);
+    EXPECT_EQ(run.ExitCode, 0) << run;
+    EXPECT_THAT(run.Out, HasSubstr("Script written: " + script.string()));
+    EXPECT_THAT(run.Err, HasSubstr("warning: no object was captured"));
+    EXPECT_TRUE(std::filesystem::exists(script));
+}
+
+TEST_F(Capture, TheReasonInTheErrorBoxIsPrinted) {
+    const std::filesystem::path script = folder / "no-such-folder" / "a.bas";
+    const ProgramRun run = CaptureAmplifier("basic", script);
+    EXPECT_EQ(run.ExitCode, 1) << run;
+    EXPECT_THAT(run.Out, HasSubstr("No script written: " + script.string() + ": Cannot create \"" + script.string() +
+                                   "\": No such file or directory"));
 }
 
 TEST_F(Capture, ASheetThatCannotBeReadIsBadInput) {

@@ -29,8 +29,7 @@ void DestroyHostWindow(platform::WindowHandle window) {
 std::vector<std::string> TakeHelpRequests() {
     std::vector<std::string> texts;
     for (const platform::HelpRequest& request : platform::HelpRequests())
-        texts.push_back(request.File + ", command " + std::to_string(request.Command) + ", topic " +
-                        std::to_string(request.Data));
+        texts.push_back(platform::DescribeHelpRequest(request));
     platform::ClearHelpRequests();
     return texts;
 }

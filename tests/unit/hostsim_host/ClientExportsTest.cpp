@@ -47,6 +47,9 @@ TEST(ClientExports, FileNameFunctions) {
         {"/work/amp", "TRP", "/work/amp.TRP", "amp"},
         {"/w.x/a.b.sch", "BAS", "/w.x/a.b.BAS", "a.b.sch"},
         {"amp.bas", "", "amp", "amp.bas"},
+        {"/work/amp.bas", "BAS", "/work/amp.bas", "amp.bas"}, // already there: the letters as typed
+        {"/work/amp.Trp", "TRP", "/work/amp.Trp", "amp.Trp"},
+        {"/work/amp.bas", "TRP", "/work/amp.TRP", "amp.bas"},
         {"", "BAS", "", ""},
         {"/work/", "BAS", "/work/", ""},
     };
