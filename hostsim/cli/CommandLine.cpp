@@ -73,6 +73,8 @@ CommandLine::CommandLine()
     app_.require_subcommand(1);
     app_.footer(std::string("Run \"") + ProgramName +
                 " SUBCOMMAND --help\" for what a subcommand does and its options.");
+    // Options are written --name on every system: a path such as /work/sheet.sch stays a path on Windows too.
+    app_.allow_windows_style_options(false);
 }
 
 CLI::App& CommandLine::add(const std::string& name, const std::string& description, std::function<int()> action) {
