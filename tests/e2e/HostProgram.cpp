@@ -1,4 +1,5 @@
 #include "HostProgram.h"
+#include "tests/ReadFile.h"
 #include "tests/TestFolderName.h"
 
 #include "RunProgram.h"
@@ -6,18 +7,21 @@
 #include "platform/Process.h"
 #include "platform/forms/Driver.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace e2e {
 
 namespace {
 
-std::string ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// What the program wrote to a standard stream, its lines ended as the tests compare them: the streams are text
+// streams, which end lines with CR LF on Windows.
+std::string ProgramText(const std::filesystem::path& file) {
+    std::string text = testsupport::ReadFile(file);
+    std::string::size_type kept = 0;
+    for (std::string::size_type i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            text[kept++] = text[i];
+    text.resize(kept);
+    return text;
 }
 
 // Where the dialogs shown as real windows (Windows) save their pictures: one folder per run of the host program,
@@ -47,8 +51,8 @@ ProgramRun RunHostProgram(const std::vector<std::string>& arguments, const std::
     AskForPictures(number);
     ProgramRun run;
     run.ExitCode = RunProgram(HostProgramFile().string(), arguments, folder, out, err);
-    run.Out = ReadWhole(out);
-    run.Err = ReadWhole(err);
+    run.Out = ProgramText(out);
+    run.Err = ProgramText(err);
     std::error_code ignored; // a file left in the temporary folder harms nothing
     std::filesystem::remove(out, ignored);
     std::filesystem::remove(err, ignored);

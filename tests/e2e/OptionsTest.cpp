@@ -49,7 +49,7 @@ TEST_F(Options, FlagsAreTypedIntoTheDialogAndSavedOnOk) {
 TEST_F(Options, PrintsTheOptionsInForceInTheDialogsWordsAndTheFileRead) {
     fs::create_directories(user);
     // As the router reads them: 3500 ms is 3.5 s, a clearance beyond 100 gives 5, a missing avoidance 1.
-    std::ofstream(ini) << "[Options]\nTimeOut=3500\nClearance=101\n";
+    std::ofstream(ini, std::ios::binary) << "[Options]\nTimeOut=3500\nClearance=101\n";
     std::ofstream(folder / "cancel.txt") << "set ClearanceEditBox 40\nkey Escape\n";
     const ProgramRun run = Run({"--answers", "cancel.txt"});
     ASSERT_EQ(run.ExitCode, 0) << run;
@@ -99,7 +99,7 @@ TEST_F(Options, ExitCodes) {
         if (c.IniIsAFolder)
             fs::create_directory(ini);
         else
-            std::ofstream(ini) << saved;
+            std::ofstream(ini, std::ios::binary) << saved;
         const ProgramRun run = Run(c.Arguments);
         EXPECT_EQ(run.ExitCode, c.ExitCode) << run;
         EXPECT_THAT(run.Err, HasSubstr(c.Message)) << run;

@@ -226,7 +226,7 @@ TEST_F(Route, TheRouterReadsItsSettingsFromTheUserDataFolder) {
 TEST_F(Route, FlagsSetTheOptionsForOneRunAndLeaveRouterIniAlone) {
     const std::string settings = "; mine\n[Options]\nClearance=10\nTimeOut=4000\n";
     fs::create_directories(folder / "wide");
-    std::ofstream(folder / "wide" / "Router.ini") << settings;
+    std::ofstream(folder / "wide" / "Router.ini", std::ios::binary) << settings;
     const fs::path wide = folder / "sheets" / "wide.sch";
     ASSERT_EQ(RunRoute({"420,580:460,500"}, {"-o", wide.string()}, "wide").ExitCode, 0);
 
