@@ -5,9 +5,9 @@
 
 #include <gmock/gmock.h>
 
+// The terminal is a posix pseudo-terminal.
 #ifndef _WIN32
 #include "RunAtTerminal.h"
-#endif
 
 #include <fstream>
 
@@ -20,9 +20,6 @@ class CaptureAtTerminal : public TestFolder {
 protected:
     void SetUp() override {
         TestFolder::SetUp();
-#ifdef _WIN32
-        GTEST_SKIP() << "the terminal is a posix pseudo-terminal here";
-#endif
         if (SnapscribeFile().empty())
             GTEST_SKIP() << "Snapscribe is not part of this build";
     }
@@ -34,9 +31,7 @@ protected:
                                               (folder / "user").string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         std::string transcript;
-#ifndef _WIN32
         exitCode = RunProgramAtTerminal(HostProgramFile().string(), arguments, folder, input, transcript);
-#endif
         return transcript;
     }
 
@@ -77,3 +72,4 @@ TEST_F(CaptureAtTerminal, TheWizardAtTheTerminalComesAfterWhatHappenedBeforeAndR
 
 } // namespace
 } // namespace e2e
+#endif

@@ -188,7 +188,9 @@ TEST_F(Capture, UserDataFolderTakesThePerUserFiles) {
     const ProgramRun run = CaptureAmplifier("basic", folder / "a.bas", {"--user-data", (folder / "mine").string()});
     ASSERT_EQ(run.ExitCode, 0) << run;
     EXPECT_TRUE(std::filesystem::exists(folder / "mine" / "SnapscribeRecentFilters.Txt"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "mine" / "Registry.ini"));
+#ifndef _WIN32
+    EXPECT_TRUE(std::filesystem::exists(folder / "mine" / "Registry.ini")) << "the stand-in system's registry";
+#endif
     EXPECT_FALSE(std::filesystem::exists(folder / "user")) << "the user's own folder stays untouched";
 }
 
@@ -208,8 +210,9 @@ TEST_F(Capture, TheReasonInTheErrorBoxIsPrinted) {
     const std::filesystem::path script = folder / "no-such-folder" / "a.bas";
     const ProgramRun run = CaptureAmplifier("basic", script);
     EXPECT_EQ(run.ExitCode, 1) << run;
+    // The reason after the name is the system's own words.
     EXPECT_THAT(run.Out, HasSubstr("No script written: " + script.string() + ": Cannot create \"" + script.string() +
-                                   "\": No such file or directory"));
+                                   "\": "));
 }
 
 TEST_F(Capture, ASheetThatCannotBeReadIsBadInput) {
