@@ -39,7 +39,8 @@ int ShowClientMessage(const std::string& message, const std::string& caption, Me
     if (left < 0 && top < 0)
         platform::forms::CenterOnActiveMonitor(*form);
     form->SetCaption(caption);
-    platform::NoteDialog(platform::DialogNoteKind::MessageBox, caption + ": " + platform::forms::StripAccelerators(message));
+    platform::NoteDialog(platform::DialogNoteKind::MessageBox,
+                         caption + ": " + platform::forms::StripAccelerators(message));
     return form->ShowModal();
 }
 

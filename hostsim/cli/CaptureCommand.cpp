@@ -168,13 +168,12 @@ int RunCapture(const CaptureOptions& options) {
     if (wizardFromFlags && !options.Script)
         throw InputError("-o is needed: the script file (with --answers, or at a terminal, the wizard proposes the "
                          "sheet's name)");
-    if (!options.Run && (!options.Sets.empty() || !options.At.empty() || !options.SheetOutput.empty() ||
-                         !options.Picture.empty()))
+    if (!options.Run &&
+        (!options.Sets.empty() || !options.At.empty() || !options.SheetOutput.empty() || !options.Picture.empty()))
         throw InputError("--set, --at, --save-sheet and --svg go with --run");
     UseUserDataFolder(options.UserData);
     const fs::path sheet = fs::absolute(options.Sheet);
-    const std::optional<fs::path> script =
-        options.Script ? std::optional(fs::absolute(*options.Script)) : std::nullopt;
+    const std::optional<fs::path> script = options.Script ? std::optional(fs::absolute(*options.Script)) : std::nullopt;
 
     Host host;
     QueueEditorAnswers(host, options);

@@ -263,7 +263,7 @@ void Host::collectSystemRequests() {
         journal_.record(JournalKind::HelpRequest, request);
     for (const platform::DialogNote& note : platform::TakeDialogNotes())
         journal_.record(note.Kind == platform::DialogNoteKind::MessageBox ? JournalKind::BoxShown
-                                                                           : JournalKind::DialogScriptFailed,
+                                                                          : JournalKind::DialogScriptFailed,
                         note.Text);
 }
 

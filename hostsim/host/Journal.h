@@ -8,17 +8,17 @@
 namespace hostsim {
 
 enum class JournalKind {
-    Process,        // a process was run: its name and parameter text
-    ProcessRefused, // a process could not do what it was asked: its name and why
-    LibraryLoaded,  // a server or plug-in library was loaded (what it serves, its file)
-    DocumentOpened, // a document was opened (file name)
-    DocumentShown,  // a document was brought forward in its editor
-    DocumentClosed, // a document was closed
-    MacroRun,       // a script was handed to the script runner (file name)
-    MacroFailed,    // a script stopped with an error (file, line, column and why)
-    StatusText,     // the status bar text was set
-    BoxShown,       // a message box was shown (its caption and text)
-    HelpRequest,    // help was asked for (file, command, topic)
+    Process,            // a process was run: its name and parameter text
+    ProcessRefused,     // a process could not do what it was asked: its name and why
+    LibraryLoaded,      // a server or plug-in library was loaded (what it serves, its file)
+    DocumentOpened,     // a document was opened (file name)
+    DocumentShown,      // a document was brought forward in its editor
+    DocumentClosed,     // a document was closed
+    MacroRun,           // a script was handed to the script runner (file name)
+    MacroFailed,        // a script stopped with an error (file, line, column and why)
+    StatusText,         // the status bar text was set
+    BoxShown,           // a message box was shown (its caption and text)
+    HelpRequest,        // help was asked for (file, command, topic)
     DialogScriptFailed, // a dialog script could not be played (the line, the action, the control and why)
 };
 

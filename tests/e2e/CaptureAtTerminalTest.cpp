@@ -26,9 +26,9 @@ protected:
 
     // Runs capture on the example sheet at a terminal, typing Input; answers the transcript.
     std::string Capture(std::vector<std::string> extra, const std::string& input) {
-        std::vector<std::string> arguments = {"capture", (DataFolder() / "examples" / "amplifier.sch").string(),
-                                              "-o", (folder / "amp.bas").string(), "--user-data",
-                                              (folder / "user").string()};
+        std::vector<std::string> arguments = {"capture",     (DataFolder() / "examples" / "amplifier.sch").string(),
+                                              "-o",          (folder / "amp.bas").string(),
+                                              "--user-data", (folder / "user").string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         std::string transcript;
         exitCode = RunProgramAtTerminal(HostProgramFile().string(), arguments, folder, input, transcript);

@@ -147,13 +147,14 @@ TEST_F(Capture, TheWizardProposesTheOutputNameAndTheMessageNamesTheScriptWritten
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        std::vector<std::string> arguments = {"capture", "sheets/amp.sch", "--region", "100,400,620,700", "--ref",
-                                              "400,500", "--answers", "answers.txt"};
+        std::vector<std::string> arguments = {"capture", "sheets/amp.sch", "--region",  "100,400,620,700",
+                                              "--ref",   "400,500",        "--answers", "answers.txt"};
         arguments.insert(arguments.end(), c.Output.begin(), c.Output.end());
         const ProgramRun run = RunHostProgram(arguments, folder);
         ASSERT_EQ(run.ExitCode, 0) << run;
         EXPECT_THAT(run.Out, HasSubstr("Script written: " + c.Written.string() + "\n"));
-        EXPECT_EQ(testsupport::ReadFile(c.Written), testsupport::ReadFile(FixturesFolder() / "capture" / "amplifier.bas"));
+        EXPECT_EQ(testsupport::ReadFile(c.Written),
+                  testsupport::ReadFile(FixturesFolder() / "capture" / "amplifier.bas"));
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "sheets" / "amp.bas")) << "-o was not followed";
 }
@@ -170,8 +171,7 @@ TEST_F(Capture, UsageErrorsStopBeforeAnythingStarts) {
         {"no reference point without a terminal", {"--region", "0,0,9,9", "-o", "a.bas"}, "--region and --ref"},
         {"answers play no region", {"--answers", "answers.txt", "-o", "a.bas"}, "--region and --ref are needed"},
         {"flags play the wizard without -o", {"--region", "0,0,9,9", "--ref", "1,1"}, "-o is needed"},
-        {"-o holding the parameter separator", {"--region", "0,0,9,9", "--ref", "1,1", "-o", "a|b.bas"},
-         "cannot hold"},
+        {"-o holding the parameter separator", {"--region", "0,0,9,9", "--ref", "1,1", "-o", "a|b.bas"}, "cannot hold"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -196,10 +196,9 @@ TEST_F(Capture, UserDataFolderTakesThePerUserFiles) {
 
 TEST_F(Capture, AnEmptyRegionWritesTheScriptWithAWarning) {
     const std::filesystem::path script = folder / "empty.bas";
-    const ProgramRun run =
-        RunHostProgram({"capture", (DataFolder() / "examples" / "amplifier.sch").string(), "--region", "0,0,10,10",
-                        "--ref", "0,0", "-o", script.string()},
-                       folder);
+    const ProgramRun run = RunHostProgram({"capture", (DataFolder() / "examples" / "amplifier.sch").string(),
+                                           "--region", "0,0,10,10", "--ref", "0,0", "-o", script.string()},
+                                          folder);
     EXPECT_EQ(run.ExitCode, 0) << run;
     EXPECT_THAT(run.Out, HasSubstr("Script written: " + script.string()));
     EXPECT_THAT(run.Err, HasSubstr("warning: no object was captured"));
@@ -211,8 +210,8 @@ TEST_F(Capture, TheReasonInTheErrorBoxIsPrinted) {
     const ProgramRun run = CaptureAmplifier("basic", script);
     EXPECT_EQ(run.ExitCode, 1) << run;
     // The reason after the name is the system's own words.
-    EXPECT_THAT(run.Out, HasSubstr("No script written: " + script.string() + ": Cannot create \"" + script.string() +
-                                   "\": "));
+    EXPECT_THAT(run.Out,
+                HasSubstr("No script written: " + script.string() + ": Cannot create \"" + script.string() + "\": "));
 }
 
 TEST_F(Capture, ASheetThatCannotBeReadIsBadInput) {

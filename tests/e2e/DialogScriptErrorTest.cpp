@@ -31,8 +31,8 @@ std::string CapturedScript() {
 const std::vector<std::string> CaptureArguments = {"capture", ExampleSheet(), "--region", "100,400,620,700",
                                                    "--ref",   "400,500",      "-o",       "out.bas"};
 const std::vector<std::string> OptionsArguments = {"options", "--user-data", "user"};
-const std::vector<std::string> RunScriptArguments = {"run-script", CapturedScript(), "--into", ExampleSheet(),
-                                                     "--at",       "0,0",            "-o",     "out.sch"};
+const std::vector<std::string> RunScriptArguments = {
+    "run-script", CapturedScript(), "--into", ExampleSheet(), "--at", "0,0", "-o", "out.sch"};
 
 constexpr const char* UnknownControl = "set NoSuchBox 3\n";
 
