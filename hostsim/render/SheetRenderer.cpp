@@ -13,6 +13,8 @@ namespace hostsim {
 namespace {
 
 constexpr int32_t RouteColor = 0x0066FF;     // orange
+constexpr int32_t FailureColor = 0x2020E0;   // red
+constexpr int32_t FailureEndRadius = 3;      // the ring around each end of a failed connection
 constexpr int32_t SelectionColor = 0xE0A000; // blue
 constexpr int32_t LabelColor = 0x606060;
 constexpr int32_t FrameMargin = 10;
@@ -100,6 +102,15 @@ void paintSelection(SvgWriter& svg, const SheetObject& object) {
              Pen{SelectionColor, 0.8, -1, "3,2"});
 }
 
+void paintFailure(SvgWriter& svg, const FailedConnection& failure) {
+    const Pen pen{FailureColor, 1.5, -1, "6,4"};
+    svg.beginGroup("not routed: " + failure.reason);
+    svg.line(failure.start, failure.goal, pen);
+    for (const Point end : {failure.start, failure.goal})
+        svg.ellipse(end, FailureEndRadius, FailureEndRadius, Pen{FailureColor, 1.5});
+    svg.endGroup();
+}
+
 } // namespace
 
 std::string renderSheet(const Document& document, const RenderOptions& options) {
@@ -121,6 +132,8 @@ std::string renderSheet(const Document& document, const RenderOptions& options) 
         if (object && object->document == &document && !object->owner)
             paintObject(svg, *object, RouteColor);
     }
+    for (const FailedConnection& failure : options.failures)
+        paintFailure(svg, failure);
     return svg.finish();
 }
 

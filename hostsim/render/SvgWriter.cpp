@@ -142,6 +142,14 @@ void SvgWriter::comment(std::string_view text) {
     body_ += "<!-- " + safe + " -->\n";
 }
 
+void SvgWriter::beginGroup(std::string_view tooltip) {
+    body_ += "<g><title>" + platform::EscapeXml(tooltip) + "</title>\n";
+}
+
+void SvgWriter::endGroup() {
+    body_ += "</g>\n";
+}
+
 std::string SvgWriter::finish() const {
     const double width = static_cast<double>(area_.width());
     const double height = static_cast<double>(area_.height());

@@ -45,6 +45,10 @@ public:
     void text(Point anchor, std::string_view content, uint8_t quarterTurns, int32_t color, double size = 10,
               bool centred = false);
     void comment(std::string_view text);
+    // What is written between beginGroup and endGroup is one group, with Tooltip as its title (shown when the
+    // pointer rests on it).
+    void beginGroup(std::string_view tooltip);
+    void endGroup();
 
     std::string finish() const;
 

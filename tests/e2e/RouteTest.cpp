@@ -2,6 +2,7 @@
 // for them and read back by the host, failures that leave no wire behind, the per-user settings folder, and bad
 // usage that writes nothing.
 #include "HostProgram.h"
+#include "hostsim/plexa/FieldCodec.h"
 #include "tests/ReadFile.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +44,7 @@ struct Report {
     Point Start, Goal;
     bool Routed = false;
     size_t Vertices = 0;
+    std::string Reason; // why it failed
 };
 
 std::vector<long> Numbers(const std::string& text) {
@@ -77,15 +79,16 @@ SheetContent Inspect(const fs::path& sheet) {
 }
 
 std::vector<Report> Reports(const std::string& out) {
-    static const std::regex line(
-        R"(connection \d+ \((-?\d+),(-?\d+)\) to \((-?\d+),(-?\d+)\): (routed|failed), (\d+) vertices, [0-9.]+ ms)");
+    static const std::regex line(R"(connection \d+ \((-?\d+),(-?\d+)\) to \((-?\d+),(-?\d+)\): )"
+                                 R"((?:routed, (\d+) vertices|failed: ([^\n]+)), [0-9.]+ ms)");
     std::vector<Report> reports;
     for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         reports.push_back({{std::stol(m[1]), std::stol(m[2])},
                            {std::stol(m[3]), std::stol(m[4])},
-                           m[5] == "routed",
-                           std::stoul(m[6])});
+                           m[5].matched,
+                           m[5].matched ? std::stoul(m[5]) : 0,
+                           m[6]});
     }
     return reports;
 }
@@ -189,7 +192,78 @@ TEST_F(Route, FailedConnectionsLeaveNoWireAndTheOthersStillRoute) {
     EXPECT_TRUE(fs::exists(picture));
 }
 
-TEST_F(Route, NothingRoutedWritesTheSheetAndPictureAsTheyWere) {
+// Why each connection failed, as the text lines, the JSON lines and the picture's tooltips say it.
+TEST_F(Route, EachFailedConnectionSaysWhy) {
+    const struct {
+        const char* Connection;
+        const char* Reason; // empty: routed
+    } cases[] = {
+        {"400,510:400,510", "start and goal are the same point"},
+        {"430,500:220,490", "the start lies inside an obstacle"},
+        {"220,490:430,500", "the goal lies inside an obstacle"},
+        {"-50,300:220,490", "the start lies off the sheet; no free way from the start to the goal"},
+        {"420,580:460,500", ""},
+    };
+    std::vector<std::string> connections;
+    for (const auto& c : cases)
+        connections.push_back(c.Connection);
+
+    const std::vector<Report> reports = RouteToFiles(connections, 1, "1 of 5 connections routed");
+    const ProgramRun json = RunRoute(connections, {"--json"});
+    EXPECT_EQ(json.ExitCode, 1) << json;
+    std::istringstream jsonLines(json.Out);
+    const std::string svg = testsupport::ReadFile(picture);
+    ASSERT_EQ(reports.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.Connection);
+        const bool routed = *c.Reason == '\0';
+        EXPECT_EQ(reports[i].Routed, routed);
+        EXPECT_EQ(reports[i].Reason, c.Reason);
+
+        std::string line;
+        ASSERT_TRUE(std::getline(jsonLines, line)) << json;
+        hostsim::Json object = hostsim::Json::parse(line);
+        EXPECT_TRUE(object.at("ms").is_number()) << line;
+        object.erase("ms");
+        const hostsim::Json expected = {
+            {"connection", i + 1},
+            {"start", {reports[i].Start.X, reports[i].Start.Y}},
+            {"goal", {reports[i].Goal.X, reports[i].Goal.Y}},
+            {"routed", routed},
+            {"reason", routed ? hostsim::Json() : hostsim::Json(c.Reason)},
+            {"vertices", reports[i].Vertices},
+        };
+        EXPECT_EQ(object, expected);
+
+        EXPECT_EQ(svg.find("<title>not routed: " + std::string(c.Reason) + "</title>") != std::string::npos, !routed);
+    }
+    std::string rest;
+    EXPECT_FALSE(std::getline(jsonLines, rest)) << "no summary after the JSON lines: " << rest;
+}
+
+// A route that needs more vertices than a wire holds: through a row of 26 walls, each passed round its open end.
+TEST_F(Route, ARouteOfMoreThanFiftyVerticesFailsSayingSo) {
+    std::ostringstream maze;
+    maze << R"({"options": {"sheetWidth": 1500, "sheetHeight": 950, "titleBlockStyle": 5, "styledTitleBlock": true},)"
+         << R"( "objects": [)";
+    for (int i = 0; i < 26; ++i) {
+        const int x = 100 + 40 * i;
+        const bool fromBelow = i % 2 == 0;
+        maze << (i > 0 ? ", " : "") << R"({"kind": "rectangle", "location": [)" << x << ", " << (fromBelow ? 30 : 120)
+             << R"(], "corner": [)" << x + 10 << ", " << (fromBelow ? 830 : 920) << "]}";
+    }
+    maze << "]}";
+    std::ofstream(sheet) << maze.str();
+
+    const std::vector<Report> reports = RouteToFiles({"80,500:1130,500", "80,500:580,500"}, 1, "1 of 2");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].Reason, "the route needs more than 50 vertices");
+    EXPECT_TRUE(reports[1].Routed) << "half the walls fit";
+    EXPECT_GT(reports[1].Vertices, 20u);
+}
+
+TEST_F(Route, NothingRoutedWritesTheSheetAsItWasAndMarksTheFailureOnItsPicture) {
     const std::vector<Report> reports = RouteToFiles({"430,500:220,490"}, 1, "0 of 1 connections routed");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_FALSE(reports[0].Routed);
@@ -197,7 +271,13 @@ TEST_F(Route, NothingRoutedWritesTheSheetAndPictureAsTheyWere) {
     EXPECT_EQ(RunHostProgram({"inspect", routed.string()}).Out, RunHostProgram({"inspect", sheet.string()}).Out);
     const fs::path plain = folder / "plain.svg";
     ASSERT_EQ(RunHostProgram({"render", sheet.string(), "-o", plain.string()}).ExitCode, 0);
-    EXPECT_EQ(testsupport::ReadFile(picture), testsupport::ReadFile(plain));
+    // The picture is the sheet's with one group more: a dashed line from the start to the goal, under its reason.
+    std::string marked = testsupport::ReadFile(picture);
+    const size_t group = marked.find("<g><title>not routed: the start lies inside an obstacle</title>\n<line ");
+    ASSERT_NE(group, std::string::npos) << marked;
+    EXPECT_NE(marked.find("stroke-dasharray", group), std::string::npos);
+    marked.erase(group, marked.find("</g>\n", group) + 5 - group);
+    EXPECT_EQ(marked, testsupport::ReadFile(plain));
 }
 
 TEST_F(Route, TheRouterReadsItsSettingsFromTheUserDataFolder) {

@@ -35,7 +35,7 @@ TEST_F(RenderTest, SelectionAndRoutesAreShown) {
     EXPECT_EQ(selections, count(selected, "stroke-dasharray=\"3,2\""));
 
     const SheetObject& wire = find(amplifier, Kind::Wire);
-    const std::string routed = renderSheet(amplifier, {{wire.handle}, 4000});
+    const std::string routed = renderSheet(amplifier, {{wire.handle}, 4000, {}});
     EXPECT_EQ(count(selected, "#ff6600") + 1, count(routed, "#ff6600"));
 }
 

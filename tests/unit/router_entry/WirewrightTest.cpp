@@ -6,8 +6,10 @@
 #include "hostsim/sheetgen/SheetGenerator.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
+#include "platform/LastError.h"
 #include "platform/MessageQueue.h"
 #include "platform/Sound.h"
+#include "router/RouterErrors.h"
 
 #include <gmock/gmock.h>
 
@@ -67,10 +69,12 @@ TEST_F(Wirewright, UnroutableRequestsBeepOnceAndLeaveTheWire) {
         const char* Sheet;
         Point Start, Goal;
         const char* What;
+        uint32_t Reason; // left as the last error
     };
-    for (const Case& c : {Case{"empty.sch", {300, 300}, {300, 300}, "start equal to goal"},
-                          Case{"parts.sch", {120, 400}, {500, 600}, "start inside a part body"},
-                          Case{"parts.sch", {500, 600}, {120, 400}, "goal inside a part body"}}) {
+    for (const Case& c :
+         {Case{"empty.sch", {300, 300}, {300, 300}, "start equal to goal", wirewright::reSameEnds},
+          Case{"parts.sch", {120, 400}, {500, 600}, "start inside a part body", wirewright::reStartBlocked},
+          Case{"parts.sch", {500, 600}, {120, 400}, "goal inside a part body", wirewright::reGoalBlocked}}) {
         SCOPED_TRACE(c.What);
         TearDown();
         SetUp();
@@ -78,6 +82,7 @@ TEST_F(Wirewright, UnroutableRequestsBeepOnceAndLeaveTheWire) {
         router->create();
         hostsim::SheetObject& wire = DrawWire({c.Start, c.Goal});
         EXPECT_FALSE(Route(wire, c.Start, c.Goal));
+        EXPECT_EQ(platform::GetLastError(), c.Reason);
         EXPECT_EQ(platform::BeepCount(), 1);
         EXPECT_EQ(wire.vertices, (std::vector<Point>{c.Start, c.Goal}));
         EXPECT_EQ(platform::CurrentCursor(), platform::Cursor::Arrow);
@@ -88,13 +93,16 @@ TEST_F(Wirewright, WithoutRouterInstanceOrCurrentSheetExecuteAnswersFalseSilentl
     Open(Fixture("empty.sch"));
     hostsim::SheetObject& wire = DrawWire({{100, 200}, {400, 500}});
     EXPECT_FALSE(Route(wire, {100, 200}, {400, 500})) << "no instance yet";
+    EXPECT_EQ(platform::GetLastError(), wirewright::reNoInstance);
     router->create();
     router->destroy();
     EXPECT_FALSE(Route(wire, {100, 200}, {400, 500})) << "instance destroyed";
+    EXPECT_EQ(platform::GetLastError(), wirewright::reNoInstance);
 
     hostsim::DocumentStore::instance().setCurrent(nullptr);
     router->create();
     EXPECT_FALSE(Route(wire, {100, 200}, {400, 500})) << "no sheet, no tree";
+    EXPECT_EQ(platform::GetLastError(), wirewright::reNoSheet);
     EXPECT_EQ(platform::BeepCount(), 0);
     EXPECT_EQ(wire.vertices.size(), 2u);
 }
@@ -204,6 +212,7 @@ TEST_F(Wirewright, SpliceThatWouldNotFitIsRefused) {
         hostsim::SheetObject& wire = DrawWire(vertices);
         const int beeps = platform::BeepCount();
         EXPECT_FALSE(Route(wire, start, goal));
+        EXPECT_EQ(platform::GetLastError(), wirewright::reWireFull);
         EXPECT_EQ(platform::BeepCount(), beeps + 1);
         EXPECT_EQ(wire.vertices, vertices);
     }
@@ -243,12 +252,14 @@ TEST_F(LongSearch, TimeOutEndsTheSearch) {
     platform::SetTickSource(JumpingClock);
     hostsim::SheetObject& timedOut = DrawWire({start, goal});
     EXPECT_FALSE(Route(timedOut, start, goal));
+    EXPECT_EQ(platform::GetLastError(), wirewright::reTimedOut);
     EXPECT_EQ(platform::BeepCount(), 1);
     EXPECT_EQ(timedOut.vertices.size(), 2u);
 
     platform::SetTickSource(nullptr);
     hostsim::SheetObject& routed = DrawWire({start, goal});
     EXPECT_TRUE(Route(routed, start, goal)) << "the same search ends at the goal on a steady clock";
+    EXPECT_EQ(platform::GetLastError(), wirewright::reNone);
 }
 
 // An Escape pressed in the editor ends the search wherever it waits in the editor's queue; only the Escape is taken

@@ -90,10 +90,21 @@ TEST_F(RouteSearchTest, FoundRoutesAreOrthogonalFromStartToGoalAndAvoidTheObstac
 TEST_F(RouteSearchTest, UnroutableRequestsAnswerZeroWithoutAWire) {
     TObstacleTree Tree(10);
     Tree.AddObstacle(TBoundingRect(400, 400, 600, 600), okPart);
-    EXPECT_EQ(Route(Tree, {100, 100}, {100, 100}), 0u); // start is the goal
-    EXPECT_EQ(Route(Tree, {500, 500}, {100, 100}), 0u); // start inside a part body
-    EXPECT_EQ(Route(Tree, {100, 100}, {500, 520}), 0u); // goal inside it
-    EXPECT_EQ(RouteHost().NextHandle, 100u);            // no wire was ever made
+    const struct {
+        const char* Name;
+        TPoint Start, Goal;
+        TRouterError Reason;
+    } Cases[] = {
+        {"start is the goal", {100, 100}, {100, 100}, reSameEnds},
+        {"start inside a part body", {500, 500}, {100, 100}, reStartBlocked},
+        {"goal inside it", {100, 100}, {500, 520}, reGoalBlocked},
+    };
+    for (const auto& C : Cases) {
+        TRouteAlgorithm Search(C.Start, *Options, Tree, 10, 0, C.Goal);
+        EXPECT_EQ(Search.Execute(), 0u) << C.Name;
+        EXPECT_EQ(Search.FailureReason(), C.Reason) << C.Name;
+    }
+    EXPECT_EQ(RouteHost().NextHandle, 100u); // no wire was ever made
 }
 
 TEST_F(RouteSearchTest, EnclosedGoalExhaustsTheSearch) {
@@ -104,6 +115,7 @@ TEST_F(RouteSearchTest, EnclosedGoalExhaustsTheSearch) {
     TRouteAlgorithm Search({100, 500}, *Options, Tree, 10, 0, {750, 500});
     EXPECT_EQ(Search.Execute(), 0u);
     EXPECT_TRUE(Search.HasFailed());
+    EXPECT_EQ(Search.FailureReason(), reNoRoute);
     EXPECT_TRUE(RouteHost().Wires.empty());
 }
 
@@ -117,6 +129,7 @@ TEST_F(RouteSearchTest, SearchPastTheTimeOutGivesUp) {
     TRouteAlgorithm Search({50, 50}, *Options, Tree, 10, 0, {1950, 1950});
     EXPECT_EQ(Search.Execute(), 0u);
     EXPECT_TRUE(Search.HasFailed());
+    EXPECT_EQ(Search.FailureReason(), reTimedOut);
     EXPECT_EQ(RouteHost().TickReadings, 3); // creation, then two passes
     EXPECT_TRUE(RouteHost().Wires.empty());
 }
@@ -145,6 +158,7 @@ TEST_F(RouteSearchTest, EscapeEndsALongSearchAndOnlyEscapeIsTakenOffTheQueue) {
     TRouteAlgorithm Search({50, 50}, *Options, Tree, 10, 0, {1950, 1950});
     EXPECT_EQ(Search.Execute(), 0u);
     EXPECT_TRUE(Search.HasFailed());
+    EXPECT_EQ(Search.FailureReason(), reCancelled);
     EXPECT_EQ(RouteHost().TickReadings, EscapePollPasses + 2); // creation and 501 passes
     EXPECT_FALSE(platform::PeekWindowMessage(0, false).has_value());
 }

@@ -101,6 +101,7 @@ TEST_F(DrawTest, RouteNeedingMoreVerticesThanAWireHoldsFailsAndReleasesItsWire) 
     TDrawAlgorithm Draw(Chain.Final(), {0, 100}, {0, 100}, Maze.Goal, Maze.Goal, 10, Tree, 0, 3000, 1);
     EXPECT_EQ(Draw.DrawRoute(), 0u);
     EXPECT_TRUE(Draw.HasFailed());
+    EXPECT_EQ(Draw.FailureReason(), reTooManyVertices);
     EXPECT_LE(Draw.GetVertexCount(), WireVertexLimit);
     EXPECT_TRUE(RouteHost().Wires.empty());
     EXPECT_EQ(RouteHost().Destroyed.size(), 1u);
@@ -112,6 +113,7 @@ TEST_F(DrawTest, DrawingPastTheTimeOutFailsAndReleasesItsWire) {
     const TChain Chain({{50, 50}}, {100, 50});
     TDrawAlgorithm Draw(Chain.Final(), {0, 0}, {0, 0}, {100, 50}, {100, 50}, 10, Tree, 0, 3000, 1);
     EXPECT_EQ(Draw.DrawRoute(), 0u);
+    EXPECT_EQ(Draw.FailureReason(), reTimedOut);
     EXPECT_TRUE(RouteHost().Wires.empty());
 }
 
@@ -121,6 +123,7 @@ TEST_F(DrawTest, FinalLegCrossingTheDrawnRouteFails) {
     const TChain Chain({}, {100, 0});
     TDrawAlgorithm Draw(Chain.Final(), {50, 0}, {0, 0}, {100, 0}, {100, 0}, 10, Tree, 0, 3000, 1);
     EXPECT_EQ(Draw.DrawRoute(), 0u);
+    EXPECT_EQ(Draw.FailureReason(), reNotDrawn);
     EXPECT_TRUE(RouteHost().Wires.empty());
 }
 
