@@ -10,6 +10,8 @@
 
 namespace wirewright {
 
+static_assert(CoordinateLimit == 536870912, "the text of reOutOfRange names the limit");
+
 std::unique_ptr<TMainApp> GlobalMainApp;
 std::unique_ptr<TRouteOptions> GlobalRouteOptions;
 
@@ -42,7 +44,7 @@ TMainApp::TMainApp() : Sheet(SchAPI_GetCurrentDocumentHandle()) {
 int32_t TMainApp::ReadGridSize() const {
     TSchSheetOptions Options(Sheet);
     Options.Query(qmRead);
-    return Options.GridSize;
+    return LimitCoord(Options.GridSize); // a step no longer than the coordinates the router works in
 }
 
 void TMainApp::BuildObstacles() {
@@ -63,6 +65,11 @@ bool TMainApp::Route(THostHandle Wire, TPoint Start, TPoint Goal) {
     Failure = reNone;
     if (!Tree) {
         Failure = reNoSheet;
+        return false;
+    }
+    if (!WithinLimit(Start) || !WithinLimit(Goal)) {
+        Failure = reOutOfRange;
+        platform::MessageBeep(0);
         return false;
     }
     AddNewWireVertices();

@@ -22,8 +22,8 @@ public:
 
     // (Re)builds Tree for Sheet under the wait cursor; no tree without a sheet.
     void BuildObstacles();
-    // Routes Start to Goal and splices the route into Wire. False, with one beep, when no route was found or it
-    // does not fit the wire; Wire is then unchanged and Failure says why.
+    // Routes Start to Goal and splices the route into Wire. False, with one beep, when an end lies beyond the
+    // coordinate limit, no route was found or it does not fit the wire; Wire is then unchanged and Failure says why.
     bool Route(THostHandle Wire, TPoint Start, TPoint Goal);
     // Enters the vertices of CurrentWire drawn since the last route, all but its loose end, into Tree.
     void AddNewWireVertices();

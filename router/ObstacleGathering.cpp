@@ -13,11 +13,12 @@ constexpr int32_t BorderDepth = 22;
 constexpr int32_t TitleBlockRightGap = 20; // the title block ends this far left of the sheet's right edge
 constexpr int32_t TitleBlockBottom = 20;
 
-// The rectangle from the host's corners (X1, Y1) and (X2, Y2), normalised.
+// The rectangle from the host's corners (X1, Y1) and (X2, Y2), normalised and cut to the coordinate limit.
 TBoundingRect RectFromCorners(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     TBoundingRect Rect;
     Rect.SetCorners({X1, Y1}, {X2, Y2});
     Rect.Normalize();
+    Rect.Limit();
     return Rect;
 }
 
@@ -29,8 +30,9 @@ TBoundingRect HostRectOf(THostHandle Object) {
     return RectFromCorners(X1, Y1, X2, Y2);
 }
 
-// A 3 by 3 square centred on P: a junction or the end mark of a line.
+// A 3 by 3 square centred on P (cut to the coordinate limit): a junction or the end mark of a line.
 TBoundingRect MarkAround(TPoint P) {
+    P = LimitPoint(P);
     return TBoundingRect(P.X - 1, P.Y - 1, P.X + 1, P.Y + 1);
 }
 
@@ -56,6 +58,8 @@ struct TPinBands {
     void Include(const TBoundingRect& Part, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
         TBoundingRect Pin;
         Pin.SetFromPoints({X1, Y1}, {X2, Y2});
+        Pin.Limit();
+        X1 = LimitCoord(X1), Y1 = LimitCoord(Y1), X2 = LimitCoord(X2), Y2 = LimitCoord(Y2);
         int Index;
         if (Part.Top == Y1 || Part.Top == Y2)
             Index = 0;
@@ -141,7 +145,7 @@ void AddPolyline(TObstacleTree& Tree, THostHandle ObjectHandle) {
     const int32_t Count = Line.VertexCount;
     if (Count == 0)
         return;
-    const auto Vertex = [&Line](int32_t Index) { return Line.Vertices[Index - 1]; };
+    const auto Vertex = [&Line](int32_t Index) { return LimitPoint(Line.Vertices[Index - 1]); };
 
     TPoint Start = Vertex(1);
     for (int32_t i = 1; i <= Count - 1; ++i) {

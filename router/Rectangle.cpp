@@ -46,6 +46,13 @@ void TBoundingRect::SetCorners(TPoint A, TPoint B) {
     Bottom = B.Y;
 }
 
+void TBoundingRect::Limit() {
+    Left = LimitCoord(Left);
+    Bottom = LimitCoord(Bottom);
+    Right = LimitCoord(Right);
+    Top = LimitCoord(Top);
+}
+
 void TBoundingRect::Normalize() {
     if (Bottom > Top)
         std::swap(Bottom, Top);
@@ -55,6 +62,7 @@ void TBoundingRect::Normalize() {
 
 void TBoundingRect::SetToSheet() {
     SchAPI_GetObjectBoundingRectangle(SchAPI_GetCurrentDocumentHandle(), &Left, &Top, &Right, &Bottom);
+    Limit();
 }
 
 // --- Growing and shrinking ------------------------------------------------------------------------------------------
@@ -317,12 +325,11 @@ bool PointOnSegment(TPoint P, TPoint A, TPoint B) {
 }
 
 void OffsetPoint(TPoint& P, int32_t DX, int32_t DY) {
-    P.X += DX;
-    P.Y += DY;
+    P = {LimitCoord(int64_t{P.X} + DX), LimitCoord(int64_t{P.Y} + DY)};
 }
 
 void RotatePoint90(TPoint& P) {
-    P = TPoint{-P.Y, P.X};
+    P = TPoint{LimitCoord(-int64_t{P.Y}), LimitCoord(P.X)};
 }
 
 } // namespace wirewright

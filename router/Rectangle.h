@@ -30,6 +30,25 @@ constexpr TSides SideBit(TSide Side) {
 
 constexpr TSides AllSides = 15;
 
+// The router works within -CoordinateLimit .. CoordinateLimit on both axes, far inside 32 bits: a sum or a
+// difference of two coordinates, a rectangle grown by the clearance and a point stepped by the grid cannot overflow.
+// What the host reports beyond is cut at the limit (it lies off any sheet the router routes on); route ends beyond
+// it are refused.
+constexpr int32_t CoordinateLimit = 1 << 29;
+
+// V cut to -CoordinateLimit .. CoordinateLimit.
+constexpr int32_t LimitCoord(int64_t V) {
+    return static_cast<int32_t>(V < -CoordinateLimit ? -CoordinateLimit : V > CoordinateLimit ? CoordinateLimit : V);
+}
+
+constexpr TPoint LimitPoint(TPoint P) {
+    return {LimitCoord(P.X), LimitCoord(P.Y)};
+}
+
+constexpr bool WithinLimit(TPoint P) {
+    return P.X == LimitCoord(P.X) && P.Y == LimitCoord(P.Y);
+}
+
 // All four fields at this value mean "unset".
 constexpr int32_t UnsetCoord = 100000;
 
@@ -58,6 +77,8 @@ public:
     void SetFromPoints(TPoint A, TPoint B);
     // Left = A.X, Top = A.Y, Right = B.X, Bottom = B.Y, as given.
     void SetCorners(TPoint A, TPoint B);
+    // Each side cut to the coordinate limit.
+    void Limit();
     void Normalize();
     // The current document's rectangle, as the host reports it (X1, Y1, X2, Y2 into Left, Top, Right, Bottom), not
     // normalised. Unchanged when the schematic server is not bound.
@@ -157,8 +178,9 @@ void OrderSegmentEnds(TPoint& A, TPoint& B);
 bool SamePoint(TPoint A, TPoint B);
 // P lies on the axis-parallel segment (or point) A-B, ends included.
 bool PointOnSegment(TPoint P, TPoint A, TPoint B);
+// P moved by (DX, DY), cut to the coordinate limit.
 void OffsetPoint(TPoint& P, int32_t DX, int32_t DY);
-// A quarter turn counter-clockwise about the origin: (X, Y) becomes (-Y, X).
+// A quarter turn counter-clockwise about the origin: (X, Y) becomes (-Y, X), cut to the coordinate limit.
 void RotatePoint90(TPoint& P);
 
 constexpr int32_t MinCoord(int32_t A, int32_t B) {

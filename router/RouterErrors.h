@@ -28,6 +28,7 @@ enum TRouterError : uint32_t {
     reWireFull,        // the route does not fit into the wire being drawn
     reNotDrawn,        // the route found could not be drawn without joining another net
     reFault,           // an unexpected error inside the router
+    reOutOfRange,      // an end lies beyond the coordinates the router works in (CoordinateLimit)
 };
 
 // The words for Code, for a user; empty for a code that is not the router's.
@@ -65,6 +66,8 @@ constexpr std::string_view RouterErrorText(uint32_t Code) {
         return "the route found could not be drawn without joining another net";
     case reFault:
         return "an unexpected error in the router";
+    case reOutOfRange:
+        return "an end lies outside the coordinates the router works in (-536870912 to 536870912)";
     default:
         return {};
     }

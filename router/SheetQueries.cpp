@@ -44,11 +44,13 @@ template <typename Visitor> void ForEachLibraryPin(TSchPart& Part, Visitor Visit
     SchAPI_DestroyGroupIterator(Iterator);
 }
 
-// The corners (X1, Y1) and (X2, Y2) of a pin's rectangle as the host reports them.
+// The corners (X1, Y1) and (X2, Y2) of a pin's rectangle as the host reports them, cut to the coordinate limit.
 void PinCorners(THostHandle Pin, TPoint& A, TPoint& B) {
     TSchPin Wrapper(Pin);
     Wrapper.Query(qmRead);
     Wrapper.GetBoundingRect(A.X, A.Y, B.X, B.Y);
+    A = LimitPoint(A);
+    B = LimitPoint(B);
 }
 
 // The corners of a library pin placed on the sheet for Part; false when the host made no copy.
@@ -114,6 +116,7 @@ TPoint PinHotSpot(TSchPart& Part, THostHandle PinItem) {
     TBoundingRect PartRect;
     Part.GetBoundingRect(PartRect.Left, PartRect.Top, PartRect.Right, PartRect.Bottom);
     PartRect.Normalize();
+    PartRect.Limit();
     if (A.Y == B.Y)
         return A.X == PartRect.Left ? A : B;
     return A.Y == PartRect.Top ? A : B;

@@ -1,15 +1,24 @@
 #include "hostsim/host/WireJunctions.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace hostsim {
 
 namespace {
 
 bool onSegment(Point p, Point a, Point b) {
-    const int64_t cross = (int64_t{b.x} - a.x) * (int64_t{p.y} - a.y) - (int64_t{b.y} - a.y) * (int64_t{p.x} - a.x);
-    return cross == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
-           p.y <= std::max(a.y, b.y);
+    if (std::min(a.x, b.x) > p.x || p.x > std::max(a.x, b.x) || std::min(a.y, b.y) > p.y || p.y > std::max(a.y, b.y))
+        return false;
+    // Within the segment's box, p lies on it when p - a is a whole multiple k of the segment's smallest step. Every
+    // product stays within the segment's own extent: no 32-bit coordinates can overflow it.
+    const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
+    const int64_t px = int64_t{p.x} - a.x, py = int64_t{p.y} - a.y;
+    if (dx == 0 || dy == 0)
+        return true;
+    const int64_t step = std::gcd(dx, dy);
+    const int64_t ux = dx / step, uy = dy / step;
+    return px % ux == 0 && py == px / ux * uy;
 }
 
 // True when `at` lies on the wire's path but is not one of its two ends.

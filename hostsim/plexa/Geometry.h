@@ -36,6 +36,11 @@ struct TESSELLON_EXPORT Rect {
 // Sums of coordinates stay inside 32 bits: the server answers the nearest representable value.
 int32_t saturate(int64_t value);
 
+// P moved by (dx, dy), saturated.
+inline Point offsetBy(Point p, int64_t dx, int64_t dy) {
+    return {saturate(p.x + dx), saturate(p.y + dy)};
+}
+
 // A quarter-turn direction: 0 right, 1 up, 2 left, 3 down.
 Point stepInDirection(Point from, uint8_t direction, int32_t distance);
 

@@ -50,30 +50,31 @@ void paintPort(SvgWriter& svg, const SheetObject& port, int32_t emphasis) {
     // Styles 1 and 3 (5 and 7 upright) point at the start, 2 and 3 (6 and 7) at the end.
     const bool pointStart = (port.style & 3) == 1 || (port.style & 3) == 3;
     const bool pointEnd = (port.style & 3) == 2 || (port.style & 3) == 3;
+    // Where the pointed ends begin, inside the box (a box at the coordinate limits saturates).
+    const int32_t startTip = pointStart ? tip : 0, endTip = pointEnd ? tip : 0;
     std::vector<Point> shape;
     if (!vertical) {
         const int32_t mid = port.location.y;
-        shape = {{box.left + (pointStart ? tip : 0), box.top},    {box.right - (pointEnd ? tip : 0), box.top},
-                 {box.right, pointEnd ? mid : box.top},           {box.right - (pointEnd ? tip : 0), box.bottom},
-                 {box.left + (pointStart ? tip : 0), box.bottom}, {box.left, pointStart ? mid : box.bottom}};
+        const int32_t left = saturate(int64_t{box.left} + startTip), right = saturate(int64_t{box.right} - endTip);
+        shape = {{left, box.top},     {right, box.top},   {box.right, pointEnd ? mid : box.top},
+                 {right, box.bottom}, {left, box.bottom}, {box.left, pointStart ? mid : box.bottom}};
     } else {
         const int32_t mid = port.location.x;
-        shape = {{box.left, box.bottom + (pointStart ? tip : 0)},
-                 {box.left, box.top - (pointEnd ? tip : 0)},
-                 {pointEnd ? mid : box.left, box.top},
-                 {box.right, box.top - (pointEnd ? tip : 0)},
-                 {box.right, box.bottom + (pointStart ? tip : 0)},
-                 {pointStart ? mid : box.right, box.bottom}};
+        const int32_t bottom = saturate(int64_t{box.bottom} + startTip), top = saturate(int64_t{box.top} - endTip);
+        shape = {{box.left, bottom}, {box.left, top},     {pointEnd ? mid : box.left, box.top},
+                 {box.right, top},   {box.right, bottom}, {pointStart ? mid : box.right, box.bottom}};
     }
     Pen pen = outline(port, emphasis);
     pen.fill = port.areaColor;
     svg.polygon(shape, pen);
-    const auto width = static_cast<int32_t>(port.text.size()) * CharWidth;
+    const int64_t width = static_cast<int64_t>(port.text.size()) * CharWidth;
     if (!vertical)
-        svg.text({box.left + static_cast<int32_t>((box.width() - width) / 2), port.location.y - TextHeight / 2 + 1},
-                 port.text, 0, port.textColor, 9);
+        svg.text(
+            {saturate(box.left + (box.width() - width) / 2), saturate(int64_t{port.location.y} - TextHeight / 2 + 1)},
+            port.text, 0, port.textColor, 9);
     else
-        svg.text({port.location.x + TextHeight / 2 - 1, box.bottom + static_cast<int32_t>((box.height() - width) / 2)},
+        svg.text({saturate(int64_t{port.location.x} + TextHeight / 2 - 1),
+                  saturate(box.bottom + (box.height() - width) / 2)},
                  port.text, 1, port.textColor, 9);
 }
 
@@ -86,8 +87,8 @@ void paintPower(SvgWriter& svg, const SheetObject& power, int32_t emphasis) {
     const Point tip = layout.tip;
     const auto across = [&](int32_t offset, int32_t half) {
         const Point centre = stepInDirection(tip, direction, offset);
-        return vertical ? std::pair{Point{centre.x - half, centre.y}, Point{centre.x + half, centre.y}}
-                        : std::pair{Point{centre.x, centre.y - half}, Point{centre.x, centre.y + half}};
+        return vertical ? std::pair{offsetBy(centre, -half, 0), offsetBy(centre, half, 0)}
+                        : std::pair{offsetBy(centre, 0, -half), offsetBy(centre, 0, half)};
     };
     svg.line(power.location, tip, pen);
     switch (power.style) {
@@ -135,12 +136,12 @@ void paintMarker(SvgWriter& svg, const SheetObject& marker, int32_t emphasis) {
     const Point at = marker.location;
     if (marker.kind == Kind::ErrorMarker) {
         pen.color = Red;
-        svg.line({at.x - MarkerHalfSize, at.y - MarkerHalfSize}, {at.x + MarkerHalfSize, at.y + MarkerHalfSize}, pen);
-        svg.line({at.x - MarkerHalfSize, at.y + MarkerHalfSize}, {at.x + MarkerHalfSize, at.y - MarkerHalfSize}, pen);
+        svg.line(offsetBy(at, -MarkerHalfSize, -MarkerHalfSize), offsetBy(at, MarkerHalfSize, MarkerHalfSize), pen);
+        svg.line(offsetBy(at, -MarkerHalfSize, MarkerHalfSize), offsetBy(at, MarkerHalfSize, -MarkerHalfSize), pen);
     } else {
         svg.rect(Rect::around(at, MarkerHalfSize, MarkerHalfSize), pen);
         const char* letter = marker.kind == Kind::SimProbe ? "P" : marker.kind == Kind::SimStimulus ? "S" : "V";
-        svg.text({at.x - 3, at.y - 4}, letter, 0, pen.color, 8);
+        svg.text(offsetBy(at, -3, -4), letter, 0, pen.color, 8);
     }
     svg.text(markerTextAnchor(marker), marker.text, 0, pen.color);
 }
@@ -228,7 +229,7 @@ void paintObject(SvgWriter& svg, const SheetObject& object, int32_t emphasis) {
         pen.dash = "2,2";
         svg.line({frame.left, frame.bottom}, {frame.right, frame.top}, pen);
         svg.line({frame.left, frame.top}, {frame.right, frame.bottom}, pen);
-        svg.text({frame.left + 2, frame.bottom + 2}, object.text, 0, pen.color, 8);
+        svg.text(offsetBy({frame.left, frame.bottom}, 2, 2), object.text, 0, pen.color, 8);
         break;
     }
     case Kind::Junction: {
@@ -239,8 +240,8 @@ void paintObject(SvgWriter& svg, const SheetObject& object, int32_t emphasis) {
     }
     case Kind::NoErc: {
         Pen pen{Red, 1.2};
-        svg.line({at.x - 4, at.y - 4}, {at.x + 4, at.y + 4}, pen);
-        svg.line({at.x - 4, at.y + 4}, {at.x + 4, at.y - 4}, pen);
+        svg.line(offsetBy(at, -4, -4), offsetBy(at, 4, 4), pen);
+        svg.line(offsetBy(at, -4, 4), offsetBy(at, 4, -4), pen);
         break;
     }
     case Kind::Text:
@@ -264,8 +265,8 @@ void paintObject(SvgWriter& svg, const SheetObject& object, int32_t emphasis) {
         break;
     case Kind::LayoutDirective: {
         const Pen pen = outline(object, emphasis);
-        svg.line(at, {at.x, at.y + 5}, pen);
-        svg.polygon({{at.x, at.y + 5}, {at.x + 5, at.y + 3}, {at.x, at.y + 1}}, pen);
+        svg.line(at, offsetBy(at, 0, 5), pen);
+        svg.polygon({offsetBy(at, 0, 5), offsetBy(at, 5, 3), offsetBy(at, 0, 1)}, pen);
         break;
     }
     case Kind::Symbol:
@@ -283,7 +284,7 @@ void paintPart(SvgWriter& svg, const SheetObject& part, const PartLibrary& libra
     if (body.empty()) {
         // A part whose library part is missing still shows where it is.
         svg.rect(record.body.united(Rect::around(part.location, 5, 5)), Pen{Red, 1, -1, "3,2"});
-        svg.text({part.location.x - 3, part.location.y - 4}, "?", 0, Red, 8);
+        svg.text(offsetBy(part.location, -3, -4), "?", 0, Red, 8);
     }
     for (const auto& item : body)
         paintObject(svg, *item);
@@ -305,17 +306,17 @@ void paintPart(SvgWriter& svg, const SheetObject& part, const PartLibrary& libra
         }
         if (showNames && pin.showName) {
             // The name sits inside the body, read from the pin inwards.
-            const auto width = static_cast<int32_t>(pin.name.size()) * PinTextSize * 6 / 10;
+            const int64_t width = static_cast<int64_t>(pin.name.size()) * PinTextSize * 6 / 10;
             const Point start = stepInDirection(inner, static_cast<uint8_t>(direction + 2), 3);
             Point anchor = start;
             if (direction == 0)
-                anchor = {start.x - width, start.y - PinTextSize / 2};
+                anchor = offsetBy(start, -width, -PinTextSize / 2);
             else if (direction == 2)
-                anchor = {start.x, start.y - PinTextSize / 2};
+                anchor = offsetBy(start, 0, -PinTextSize / 2);
             else if (direction == 1)
-                anchor = {start.x + PinTextSize / 2, start.y - width};
+                anchor = offsetBy(start, PinTextSize / 2, -width);
             else
-                anchor = {start.x + PinTextSize / 2, start.y};
+                anchor = offsetBy(start, PinTextSize / 2, 0);
             svg.text(anchor, pin.name, vertical ? 1 : 0, PinColor, PinTextSize);
         }
     }

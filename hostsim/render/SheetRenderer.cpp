@@ -46,8 +46,9 @@ void paintFrame(SvgWriter& svg, const DocumentOptions& options) {
             svg.line({left, options.sheetHeight - margin}, {left, options.sheetHeight}, Pen{options.borderColor, 0.6});
         }
         const std::string label = std::to_string(i + 1);
-        svg.text({(left + right) / 2 - 3, margin / 2 - 4}, label, 0, options.borderColor, 8);
-        svg.text({(left + right) / 2 - 3, options.sheetHeight - margin / 2 - 4}, label, 0, options.borderColor, 8);
+        const int32_t middle = saturate((int64_t{left} + right) / 2 - 3);
+        svg.text({middle, margin / 2 - 4}, label, 0, options.borderColor, 8);
+        svg.text({middle, options.sheetHeight - margin / 2 - 4}, label, 0, options.borderColor, 8);
     }
     for (int32_t i = 0; i < rows; ++i) {
         const int32_t top = static_cast<int32_t>(inner.top - inner.height() * i / rows);
@@ -57,8 +58,9 @@ void paintFrame(SvgWriter& svg, const DocumentOptions& options) {
             svg.line({options.sheetWidth - margin, top}, {options.sheetWidth, top}, Pen{options.borderColor, 0.6});
         }
         const std::string label(1, static_cast<char>('A' + i));
-        svg.text({margin / 2 - 3, (top + bottom) / 2 - 4}, label, 0, options.borderColor, 8);
-        svg.text({options.sheetWidth - margin / 2 - 3, (top + bottom) / 2 - 4}, label, 0, options.borderColor, 8);
+        const int32_t middle = saturate((int64_t{top} + bottom) / 2 - 4);
+        svg.text({margin / 2 - 3, middle}, label, 0, options.borderColor, 8);
+        svg.text({options.sheetWidth - margin / 2 - 3, middle}, label, 0, options.borderColor, 8);
     }
 }
 

@@ -263,6 +263,47 @@ TEST_F(Route, ARouteOfMoreThanFiftyVerticesFailsSayingSo) {
     EXPECT_GT(reports[1].Vertices, 20u);
 }
 
+// Legal 32-bit coordinates at their limits: a sheet as large as they allow, with parts, ports and other objects in
+// its far corners, renders and routes without wrapped arithmetic (the sanitizer build stops at any overflow). The
+// router works within +-536870912; it refuses ends beyond that and cuts the far objects there.
+TEST_F(Route, SheetsAndConnectionsAtTheCoordinateLimitsRenderAndRoute) {
+    std::ostringstream limits;
+    limits << R"({"library": "../library/parts.lib", "options": {"sheetWidth": 2147483647, "sheetHeight": 2147483647,)"
+           << R"( "marginWidth": 2147483647}, "objects": [)";
+    const char* corners[] = {"[2147483647, 2147483647]", "[-2147483648, -2147483648]", "[2147483647, -2147483648]",
+                             "[-2147483648, 2147483647]"};
+    for (const char* at : corners) {
+        for (int turn = 0; turn < 4; ++turn)
+            limits << R"({"kind": "part", "location": )" << at << R"(, "orientation": )" << turn
+                   << R"(, "libReference": "OPAMP", "designator": {"text": "U1"}, "selected": true},)"
+                   << R"({"kind": "powerObject", "location": )" << at << R"(, "text": "GND", "style": )" << turn + 3
+                   << R"(, "orientation": )" << turn << "},";
+        for (int style = 0; style < 8; ++style)
+            limits << R"({"kind": "port", "location": )" << at << R"(, "name": "OUT", "style": )" << style << "},";
+        for (const char* kind : {"junction", "noErc", "errorMarker", "layoutDirective"})
+            limits << R"({"kind": ")" << kind << R"(", "location": )" << at << "},";
+        limits << R"({"kind": "netLabel", "location": )" << at << R"(, "text": "N"},)";
+    }
+    limits << R"({"kind": "wire", "vertices": [[2147483647, 2147483647], [-2147483648, 2147483647]]}]})";
+    std::ofstream(sheet) << limits.str();
+
+    const ProgramRun render = RunHostProgram({"render", sheet.string(), "-o", picture.string()});
+    EXPECT_EQ(render.ExitCode, 0) << render;
+    EXPECT_THAT(testsupport::ReadFile(picture), HasSubstr("</svg>"));
+
+    const ProgramRun run =
+        RunRoute({"100,100:5000,5000", "2147483647,2147483647:-2147483648,-2147483648", "536870912,100:-536870913,100"},
+                 {"-o", routed.string()});
+    EXPECT_EQ(run.ExitCode, 1) << run;
+    const std::vector<Report> reports = Reports(run.Out);
+    ASSERT_EQ(reports.size(), 3u) << run;
+    EXPECT_TRUE(reports[0].Routed) << "the far objects leave the middle of the sheet free";
+    const std::string beyond = "an end lies outside the coordinates the router works in (-536870912 to 536870912)";
+    EXPECT_EQ(reports[1].Reason, "the goal lies off the sheet; " + beyond);
+    EXPECT_EQ(reports[2].Reason, "the goal lies off the sheet; " + beyond);
+    ExpectSoundRoute(Inspect(routed).Wires.back(), {100, 100}, {5000, 5000}, {});
+}
+
 TEST_F(Route, NothingRoutedWritesTheSheetAsItWasAndMarksTheFailureOnItsPicture) {
     const std::vector<Report> reports = RouteToFiles({"430,500:220,490"}, 1, "0 of 1 connections routed");
     ASSERT_EQ(reports.size(), 1u);
