@@ -17,28 +17,30 @@ std::unique_ptr<Driver>& Installed() {
     return driver;
 }
 
-// Answers the script Read reads; a script that cannot be read is noted with the system (the plug-in showing the
-// dialog will not pass the error on) and raised.
-template <typename Reader> auto NotingErrors(const Reader& read) {
+int dialogsShowing = 0; // the nested ones included
+
+template <typename Work> void NotingScriptErrors(const Work& work) {
+    ++dialogsShowing;
     try {
-        return read();
+        work();
     } catch (const ScriptError& e) {
-        NoteDialog(DialogNoteKind::ScriptError, e.what());
+        if (--dialogsShowing == 0)
+            NoteDialog(DialogNoteKind::ScriptError, e.what());
         throw;
     }
+    --dialogsShowing;
 }
 
 std::unique_ptr<Driver> DefaultDriver() {
     const auto script = platform::ReadEnvironmentVariable(DialogScriptVariable);
     const auto play = platform::ReadEnvironmentVariable(DialogPlayVariable);
     if (script && !(play && SameName(*play, PlayOnWindows))) {
-        auto driver = std::make_unique<ScriptedDriver>(NotingErrors([&] { return ScriptedDriver::FromFile(*script); }));
+        auto driver = std::make_unique<ScriptedDriver>(ScriptedDriver::FromFile(*script));
         if (const auto pictures = platform::ReadEnvironmentVariable(DialogPicturesVariable))
             driver->KeepPictures(*pictures);
         return driver;
     }
-    return MakeSystemDriver(script ? std::optional(NotingErrors([&] { return ActionScript::FromFile(*script); }))
-                                   : std::nullopt);
+    return MakeSystemDriver(script ? std::optional(ActionScript::FromFile(*script)) : std::nullopt);
 }
 
 } // namespace
@@ -48,6 +50,16 @@ Driver& CurrentDriver() {
     if (!driver)
         driver = DefaultDriver();
     return *driver;
+}
+
+void RunModalOnCurrentDriver(Form& form) {
+    NotingScriptErrors([&] { CurrentDriver().RunModal(form); });
+}
+
+std::optional<std::string> RunFileDialogOnCurrentDriver(const FileDialog& dialog) {
+    std::optional<std::string> chosen;
+    NotingScriptErrors([&] { chosen = CurrentDriver().RunFileDialog(dialog); });
+    return chosen;
 }
 
 std::unique_ptr<Driver> SetDriver(std::unique_ptr<Driver> driver) {

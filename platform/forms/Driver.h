@@ -36,6 +36,12 @@ constexpr const char* PlayOnWindows = "windows";
 // The driver in use; the default one is made on first use.
 Driver& CurrentDriver();
 
+// Form and FileDialog show through these: the current driver works the dialog, and a ScriptError leaving the
+// outermost dialog is noted with the system (DialogNotes.h) before it goes on, since the plug-in that showed the
+// dialog will not pass it on. Every driver's errors are noted alike.
+void RunModalOnCurrentDriver(Form& form);
+std::optional<std::string> RunFileDialogOnCurrentDriver(const FileDialog& dialog);
+
 // Installs Driver for the forms and dialogs that follow; answers the one it replaces (nullptr for none yet).
 std::unique_ptr<Driver> SetDriver(std::unique_ptr<Driver> driver);
 

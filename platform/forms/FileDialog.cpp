@@ -43,7 +43,7 @@ bool FileDialog::Execute() {
     // File dialogs appear where the user is working, a third of the way down the monitor.
     const platform::ScreenPoint at = FileDialogPlace(DesignedWidth, DesignedHeight);
     bounds_ = {at.X, at.Y, at.X + DesignedWidth, at.Y + DesignedHeight};
-    auto chosen = CurrentDriver().RunFileDialog(*this);
+    auto chosen = RunFileDialogOnCurrentDriver(*this);
     if (!chosen)
         return false;
     FileName = std::move(*chosen);

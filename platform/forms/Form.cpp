@@ -182,7 +182,7 @@ int Form::ShowModal() {
     DoShow();
     FocusFirstControl();
     if (modalResult_ == mrNone)
-        CurrentDriver().RunModal(*this);
+        RunModalOnCurrentDriver(*this);
     return modalResult_;
 }
 

@@ -1,35 +1,11 @@
 #include "platform/forms/ScriptedDriver.h"
 
-#include "platform/DialogNotes.h"
 #include "platform/forms/FileDialog.h"
 #include "platform/forms/Form.h"
 
 namespace platform::forms {
 
 void ScriptedDriver::RunModal(Form& form) {
-    Noting([&] { Play(form); });
-}
-
-std::optional<std::string> ScriptedDriver::RunFileDialog(const FileDialog& dialog) {
-    std::optional<std::string> chosen;
-    Noting([&] { chosen = Choose(dialog); });
-    return chosen;
-}
-
-void ScriptedDriver::Noting(const std::function<void()>& play) {
-    ++depth_;
-    try {
-        play();
-    } catch (const ScriptError& e) {
-        // Noted once, where the outermost dialog gives up: the plug-in that showed it will not pass the error on.
-        if (--depth_ == 0)
-            NoteDialog(DialogNoteKind::ScriptError, e.what());
-        throw;
-    }
-    --depth_;
-}
-
-void ScriptedDriver::Play(Form& form) {
     while (form.GetModalResult() == mrNone) {
         if (album_)
             album_->Hold(form);
@@ -46,7 +22,7 @@ void ScriptedDriver::Play(Form& form) {
         album_->Flush();
 }
 
-std::optional<std::string> ScriptedDriver::Choose(const FileDialog& dialog) {
+std::optional<std::string> ScriptedDriver::RunFileDialog(const FileDialog& dialog) {
     const auto step = script_.Next(DescribeWaiting(dialog));
     try {
         return ApplyToFileDialog(dialog, step.Act);

@@ -6,7 +6,6 @@
 #include "platform/forms/DialogAlbum.h"
 #include "platform/forms/Driver.h"
 
-#include <functional>
 #include <optional>
 
 namespace platform::forms {
@@ -20,7 +19,7 @@ public:
     static ScriptedDriver FromFile(const std::string& path) { return ScriptedDriver(ActionScript::FromFile(path)); }
 
     // Plays actions until Form has a modal result. ScriptError for an action that does not fit the form, or when
-    // the script ends while the form still waits; the error is also noted with the system (DialogNotes.h).
+    // the script ends while the form still waits.
     void RunModal(Form& form) override;
     std::optional<std::string> RunFileDialog(const FileDialog& dialog) override;
 
@@ -34,13 +33,7 @@ public:
     std::vector<std::string> Pictures() const { return album_ ? album_->Pictures() : std::vector<std::string>{}; }
 
 private:
-    // Runs Play; a ScriptError leaving the outermost dialog is noted with the system and passed on.
-    void Noting(const std::function<void()>& play);
-    void Play(Form& form);
-    std::optional<std::string> Choose(const FileDialog& dialog);
-
     ActionScript script_;
-    int depth_ = 0; // dialogs showing, the nested ones included
     std::optional<DialogAlbum> album_;
 };
 

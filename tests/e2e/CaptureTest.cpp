@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace e2e {
@@ -141,9 +142,10 @@ TEST_F(Capture, TheWizardProposesTheOutputNameAndTheMessageNamesTheScriptWritten
         const char* Name;
         std::vector<std::string> Output;
         std::filesystem::path Written;
+        std::set<std::string> SheetsFolder; // what the sheet's folder holds afterwards
     } cases[] = {
-        {"-o names the script", {"-o", "mine.bas"}, folder / "mine.bas"},
-        {"the wizard's own name without -o", {}, folder / "sheets" / "amp.BAS"},
+        {"-o names the script", {"-o", "mine.bas"}, folder / "mine.bas", {"amp.sch"}},
+        {"the wizard's own name without -o", {}, folder / "sheets" / "amp.BAS", {"amp.sch", "amp.BAS"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -155,8 +157,11 @@ TEST_F(Capture, TheWizardProposesTheOutputNameAndTheMessageNamesTheScriptWritten
         EXPECT_THAT(run.Out, HasSubstr("Script written: " + c.Written.string() + "\n"));
         EXPECT_EQ(testsupport::ReadFile(c.Written),
                   testsupport::ReadFile(FixturesFolder() / "capture" / "amplifier.bas"));
+        std::set<std::string> sheetsFolder;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "sheets"))
+            sheetsFolder.insert(entry.path().filename().string());
+        EXPECT_EQ(sheetsFolder, c.SheetsFolder);
     }
-    EXPECT_FALSE(std::filesystem::exists(folder / "sheets" / "amp.bas")) << "-o was not followed";
 }
 
 TEST_F(Capture, UsageErrorsStopBeforeAnythingStarts) {

@@ -20,6 +20,10 @@ struct DialogScriptCase {
     const char* Expected;               // in the error message
 };
 
+void PrintTo(const DialogScriptCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
 std::string ExampleSheet() {
     return (DataFolder() / "examples" / "amplifier.sch").string();
 }

@@ -25,8 +25,26 @@ std::unique_ptr<Win32Driver> OnWindows(const std::string& script, const std::str
     return std::make_unique<Win32Driver>(ActionScript(script), pictures);
 }
 
+// A form window of this test's own thread with Caption: the tests run side by side on one display, where another
+// test program may show a dialog with the same caption.
 bool FormWindowExists(const std::string& caption) {
-    return FindWindowA(win32::FormWindowClass(), caption.c_str()) != nullptr;
+    struct Search {
+        const std::string& Caption;
+        bool Found = false;
+    } search{caption};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM context) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(context);
+            char className[64] = {};
+            char text[256] = {};
+            GetClassNameA(window, className, sizeof className);
+            GetWindowTextA(window, text, sizeof text);
+            search.Found = std::strcmp(className, win32::FormWindowClass()) == 0 && search.Caption == text;
+            return !search.Found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
 }
 
 struct PlayCase {
