@@ -1,7 +1,6 @@
 // The whole capture through the host program and the real Snapscribe library: the wizard played from the flags,
 // the region and reference point from the host's input queue, the script compared with checked-in golden files.
 #include "HostProgram.h"
-#include "platform/Environment.h"
 #include "tests/ReadFile.h"
 
 #include <gmock/gmock.h>
@@ -16,19 +15,9 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class Capture : public TestFolder {
+class Capture : public PluginTestFolder {
 protected:
-    void SetUp() override {
-        TestFolder::SetUp();
-        if (SnapscribeFile().empty())
-            GTEST_SKIP() << "Snapscribe is not part of this build";
-        // The plug-in keeps per-user files: never the user's own.
-        platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", (folder / "user").string());
-    }
-    void TearDown() override {
-        platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", std::nullopt);
-        TestFolder::TearDown();
-    }
+    Capture() : PluginTestFolder({SnapscribeFile}) {}
 
     ProgramRun CaptureAmplifier(const std::string& language, const std::filesystem::path& script,
                                 std::vector<std::string> extra = {}) {

@@ -2,7 +2,6 @@
 // dialog belongs to a plug-in (which catches every error itself) or to a script the host runs: exit 2, and the
 // message names the script's line, the action and the control, or the file that cannot be read.
 #include "HostProgram.h"
-#include "platform/Environment.h"
 
 #include <gmock/gmock.h>
 
@@ -49,18 +48,9 @@ const DialogScriptCase Cases[] = {
     {"RunScriptMissingFile", RunScriptArguments, nullptr, "missing.txt"},
 };
 
-class DialogScriptError : public TestFolder, public ::testing::WithParamInterface<DialogScriptCase> {
+class DialogScriptError : public PluginTestFolder, public ::testing::WithParamInterface<DialogScriptCase> {
 protected:
-    void SetUp() override {
-        TestFolder::SetUp();
-        if (SnapscribeFile().empty() || WirewrightFile().empty())
-            GTEST_SKIP() << "the plug-ins are not part of this build";
-        platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", (folder / "user").string());
-    }
-    void TearDown() override {
-        platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", std::nullopt);
-        TestFolder::TearDown();
-    }
+    DialogScriptError() : PluginTestFolder({SnapscribeFile, WirewrightFile}) {}
 };
 
 TEST_P(DialogScriptError, StopsTheJobAsBadInputNamingWhatFailed) {

@@ -97,6 +97,19 @@ void TestFolder::TearDown() {
     std::filesystem::remove_all(folder);
 }
 
+void PluginTestFolder::SetUp() {
+    TestFolder::SetUp();
+    for (const auto plugin : plugins_)
+        if (plugin().empty())
+            GTEST_SKIP() << "a plug-in the test needs is not part of this build";
+    platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", (folder / "user").string());
+}
+
+void PluginTestFolder::TearDown() {
+    platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", std::nullopt);
+    TestFolder::TearDown();
+}
+
 std::ostream& operator<<(std::ostream& out, const ProgramRun& run) {
     return out << "exit " << run.ExitCode << "\n--- out\n" << run.Out << "--- err\n" << run.Err;
 }

@@ -35,6 +35,18 @@ protected:
     std::filesystem::path folder;
 };
 
+// A test folder whose "user" folder holds the per-user files of the plug-ins the test's programs load, never the
+// user's own. Skips the test when a plug-in it names is not part of the build.
+class PluginTestFolder : public TestFolder {
+protected:
+    explicit PluginTestFolder(std::vector<std::filesystem::path (*)()> plugins) : plugins_(std::move(plugins)) {}
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::vector<std::filesystem::path (*)()> plugins_;
+};
+
 // Prints the run when an expectation on it fails.
 std::ostream& operator<<(std::ostream& out, const ProgramRun& run);
 

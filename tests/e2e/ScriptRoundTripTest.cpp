@@ -16,7 +16,6 @@
 #include "hostsim/plexa/ObjectKind.h"
 #include "hostsim/sheetgen/SheetGenerator.h"
 #include "platform/AsciiText.h"
-#include "platform/Environment.h"
 
 #include <gmock/gmock.h>
 
@@ -443,18 +442,9 @@ const RoundTripCase Cases[] = {
     {"RandomSheet3InClientPascal", "", 3, WholeSheet, {-7, 13}, {-1, 1}, "pascal", {}},
 };
 
-class ScriptRoundTrip : public TestFolder, public ::testing::WithParamInterface<RoundTripCase> {
+class ScriptRoundTrip : public PluginTestFolder, public ::testing::WithParamInterface<RoundTripCase> {
 protected:
-    void SetUp() override {
-        TestFolder::SetUp();
-        if (SnapscribeFile().empty())
-            GTEST_SKIP() << "Snapscribe is not part of this build";
-        platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", (folder / "user").string());
-    }
-    void TearDown() override {
-        platform::WriteEnvironmentVariable("XDG_CONFIG_HOME", std::nullopt);
-        TestFolder::TearDown();
-    }
+    ScriptRoundTrip() : PluginTestFolder({SnapscribeFile}) {}
 };
 
 TEST_P(ScriptRoundTrip, EveryCapturedObjectComesBackMovedFromTheReferenceToThePlacement) {
