@@ -178,10 +178,10 @@ void ScriptDialogs::Bind(Interpreter& script) {
                                  }});
 }
 
-int64_t ScriptDialogs::ShowPascalForm(BuiltinCall& call, const PascalForm& spec) {
+int64_t ScriptDialogs::ShowPascalForm(BuiltinCall& call, const PascalForm& design) {
     Interpreter& script = call.Script;
     std::vector<Variable*> bound;
-    for (const Box& box : spec.Boxes) {
+    for (const Box& box : design.Boxes) {
         if (box.Name.empty())
             continue;
         Variable* variable = script.FindVariable(box.Bound);
@@ -190,13 +190,13 @@ int64_t ScriptDialogs::ShowPascalForm(BuiltinCall& call, const PascalForm& spec)
         bound.push_back(variable);
     }
     forms::Form form("DlgForm", "TScriptForm");
-    const Scale scale = PrepareForm(form, spec.Caption);
-    const int buttonsTop = spec.Height + ButtonGap;
-    form.SetClientSize(scale.X(std::max(spec.Width, 2 * ButtonWidth + 3 * ButtonGap)),
+    const Scale scale = PrepareForm(form, design.Caption);
+    const int buttonsTop = design.Height + ButtonGap;
+    form.SetClientSize(scale.X(std::max(design.Width, 2 * ButtonWidth + 3 * ButtonGap)),
                        scale.Y(buttonsTop + ButtonHeight + ButtonGap));
     size_t edit = 0;
     int statics = 0;
-    for (const Box& box : spec.Boxes) {
+    for (const Box& box : design.Boxes) {
         const std::vector<int64_t> frame = {box.Left, box.Top, box.Width, box.Height};
         if (box.Name.empty()) {
             auto& label = AddPlaced<forms::Label>(form, "Static" + std::to_string(++statics), frame, scale);
@@ -207,7 +207,7 @@ int64_t ScriptDialogs::ShowPascalForm(BuiltinCall& call, const PascalForm& spec)
                 .SetText(AsText(bound[edit++]->Content, Dialect::ClientBasic));
         }
     }
-    const int right = std::max(spec.Width, 2 * ButtonWidth + 3 * ButtonGap) - ButtonGap;
+    const int right = std::max(design.Width, 2 * ButtonWidth + 3 * ButtonGap) - ButtonGap;
     forms::Place(AddButton(form, true), scale.X(right - 2 * ButtonWidth - ButtonGap), scale.Y(buttonsTop),
                  scale.X(ButtonWidth), scale.Y(ButtonHeight));
     forms::Place(AddButton(form, false), scale.X(right - ButtonWidth), scale.Y(buttonsTop), scale.X(ButtonWidth),
@@ -215,7 +215,7 @@ int64_t ScriptDialogs::ShowPascalForm(BuiltinCall& call, const PascalForm& spec)
     const int result = ShowForm(script, form, call.Place);
     if (result == forms::mrOk) {
         edit = 0;
-        for (const Box& box : spec.Boxes)
+        for (const Box& box : design.Boxes)
             if (!box.Name.empty())
                 script.Assign(*bound[edit++], dynamic_cast<forms::Edit&>(*form.Find(box.Name)).Text(), call.Place);
     }

@@ -34,7 +34,7 @@ private:
 
     // Shows a ClientPascal form with OK and Cancel below its boxes; on OK the edit boxes' variables take their
     // texts. Answers the modal result.
-    int64_t ShowPascalForm(BuiltinCall& call, const PascalForm& spec);
+    int64_t ShowPascalForm(BuiltinCall& call, const PascalForm& design);
 
     std::map<std::string, PascalForm> forms_; // by lower-case name
 };
