@@ -16,13 +16,9 @@ namespace {
 
 using ::testing::HasSubstr;
 
-class CaptureAtTerminal : public TestFolder {
+class CaptureAtTerminal : public PluginTestFolder {
 protected:
-    void SetUp() override {
-        TestFolder::SetUp();
-        if (SnapscribeFile().empty())
-            GTEST_SKIP() << "Snapscribe is not part of this build";
-    }
+    CaptureAtTerminal() : PluginTestFolder({SnapscribeFile}) {}
 
     // Runs capture on the example sheet at a terminal, typing Input; answers the transcript.
     std::string Capture(std::vector<std::string> extra, const std::string& input) {
