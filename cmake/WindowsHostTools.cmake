@@ -1,4 +1,7 @@
-# The host program and the tests built for Windows (the win64 preset) and run on the build machine under wine.
+# The host program and the tests built for Windows (the win64 and win32 presets) and run on the build machine under
+# wine. 32-bit programs run through wine's 32-bit loader, which the kernel hands to qemu's user-mode emulator (the
+# build machines run no 32-bit code natively; scripts/setup registers the emulator), in a 64-bit prefix whose wine
+# server and services stay native.
 #
 # Every program runs through scripts/wine-session (the cross-compiling emulator): one private wine prefix in
 # build/<preset>/wine, made once, with its wine server and a virtual X display (Xvfb) kept up from the test
@@ -20,7 +23,11 @@ add_compile_options(-Wno-restrict)
 # No compiler runtime DLLs to copy next to the programs.
 add_link_options(-static)
 
-find_program(TESSELLON_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  find_program(TESSELLON_WINE NAMES wine PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
+else()
+  find_program(TESSELLON_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
+endif()
 find_program(TESSELLON_XVFB NAMES Xvfb REQUIRED)
 set(wine_session ${PROJECT_SOURCE_DIR}/scripts/wine-session)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_session} run ${CMAKE_BINARY_DIR}/wine ${TESSELLON_WINE})
