@@ -25,25 +25,27 @@ std::unique_ptr<Win32Driver> OnWindows(const std::string& script, const std::str
     return std::make_unique<Win32Driver>(ActionScript(script), pictures);
 }
 
+struct CaptionSearch {
+    const std::string& Caption;
+    bool Found = false;
+};
+
+// Window enumeration calls back with the system's convention (stdcall on 32-bit Windows), which no lambda has.
+BOOL CALLBACK FindFormWithCaption(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<CaptionSearch*>(context);
+    char className[64] = {};
+    char text[256] = {};
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, text, sizeof text);
+    search.Found = std::strcmp(className, win32::FormWindowClass()) == 0 && search.Caption == text;
+    return !search.Found;
+}
+
 // A form window of this test's own thread with Caption: the tests run side by side on one display, where another
 // test program may show a dialog with the same caption.
 bool FormWindowExists(const std::string& caption) {
-    struct Search {
-        const std::string& Caption;
-        bool Found = false;
-    } search{caption};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM context) -> BOOL {
-            auto& search = *reinterpret_cast<Search*>(context);
-            char className[64] = {};
-            char text[256] = {};
-            GetClassNameA(window, className, sizeof className);
-            GetWindowTextA(window, text, sizeof text);
-            search.Found = std::strcmp(className, win32::FormWindowClass()) == 0 && search.Caption == text;
-            return !search.Found;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    CaptionSearch search{caption};
+    EnumThreadWindows(GetCurrentThreadId(), FindFormWithCaption, reinterpret_cast<LPARAM>(&search));
     return search.Found;
 }
 
