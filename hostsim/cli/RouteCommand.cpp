@@ -75,12 +75,17 @@ struct Outcome {
     double Milliseconds = 0;
 };
 
-// Why the router did not route a connection: the reason it recorded as the last error (an end off the sheet
-// included).
-std::string FailureReason(uint32_t code) {
+// Why the router did not route C: an end off the sheet, which the host sees itself, then the reason the router
+// recorded as the last error (which names an end off the sheet itself when it reached the search).
+std::string FailureReason(uint32_t code, const Connection& c, const Rect& sheet) {
     std::string reason(wirewright::RouterErrorText(code));
     if (reason.empty())
         reason = code == 0 ? "the router gave no reason" : "the router's reason " + std::to_string(code);
+    if (code == wirewright::reStartOffSheet || code == wirewright::reGoalOffSheet)
+        return reason;
+    for (const auto& [end, name] : {std::pair{c.Start, "start"}, std::pair{c.Goal, "goal"}})
+        if (!sheet.contains(end))
+            return "the " + std::string(name) + " lies off the sheet; " + reason;
     return reason;
 }
 
@@ -126,6 +131,7 @@ int RunRoute(const RouteOptions& options) {
     }
 
     router->create();
+    const Rect sheetArea = sheet->options().sheet();
     RenderOptions picture;
     size_t routed = 0;
     for (size_t i = 0; i < connections.size(); ++i) {
@@ -147,7 +153,7 @@ int RunRoute(const RouteOptions& options) {
             for (const SheetObject* junction : addJunctionsAtWireEnds(*sheet, wire))
                 picture.routes.push_back(junction->handle);
         } else {
-            outcome.Reason = FailureReason(code);
+            outcome.Reason = FailureReason(code, c, sheetArea);
             picture.failures.push_back({c.Start, c.Goal, outcome.Reason});
             sheet->remove(wire); // the editor drops a wire it could not route
         }
