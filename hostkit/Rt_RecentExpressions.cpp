@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace hostkit {
 
@@ -30,16 +31,21 @@ int IntegerOr(const std::string& text, int defaultValue) {
     return error == std::errc{} && end == text.data() + text.size() ? value : defaultValue;
 }
 
-// The highest k of the "RecentExpression<k>" keys present, so that a bogus count cannot make loading spin.
-int HighestExpressionNumber(const platform::ProfileFile& file, const std::string& section) {
+// The numbers k of the "RecentExpression<k>" keys present, 1 to Count, ascending: what the file holds bounds the
+// loading, not the count it claims.
+std::vector<int> ExpressionNumbers(const platform::ProfileFile& file, const std::string& section, int count) {
     const std::string_view prefix = ExpressionKey;
-    int highest = 0;
+    std::vector<int> numbers;
     for (const std::string& key : file.Keys(section)) {
         if (key.size() > prefix.size() && platform::EqualIgnoringAsciiCase(key.substr(0, prefix.size()), prefix)) {
-            highest = std::max(highest, IntegerOr(key.substr(prefix.size()), 0));
+            if (const int k = IntegerOr(key.substr(prefix.size()), 0); k >= 1 && k <= count) {
+                numbers.push_back(k);
+            }
         }
     }
-    return highest;
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
 }
 
 } // namespace
@@ -143,9 +149,8 @@ void TRecentExpressionList::LoadFromFile(const std::string& fileName) {
     const platform::ProfileFile file(fileName);
     const std::string section = SectionName();
     if (platform::EqualIgnoringAsciiCase(file.Read(section, NewFileFormatKey, ""), "True")) {
-        const int count =
-            std::min(IntegerOr(file.Read(section, CountKey, "0"), 0), HighestExpressionNumber(file, section));
-        for (int k = 1; k <= count; ++k) {
+        const int count = IntegerOr(file.Read(section, CountKey, "0"), 0);
+        for (const int k : ExpressionNumbers(file, section, count)) {
             const std::string number = std::to_string(k);
             AddExpression(DecodeExpression(file.Read(section, ExpressionKey + number, "")),
                           file.Read(section, DescriptionKey + number, ""));

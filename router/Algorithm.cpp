@@ -18,17 +18,23 @@ int32_t KeyAlong(TSide Side) {
     return IsHorizontalSide(Side) ? AlongX : AlongDescendingY;
 }
 
+// Sets of every side but one: the one pointing back the way the search came.
+constexpr TSides AllButLeft = AllSides & ~SideBit(sdLeft);
+constexpr TSides AllButBottom = AllSides & ~SideBit(sdBottom);
+constexpr TSides AllButRight = AllSides & ~SideBit(sdRight);
+constexpr TSides AllButTop = AllSides & ~SideBit(sdTop);
+
 // Start sides of the first window when the start exit lies on one side of the start: every side but the way back.
 TSides SidesAwayFrom(TPoint Start, TPoint Exit) {
     TSides Sides = AllSides;
     if (Exit.X > Start.X)
-        Sides = 14;
+        Sides = AllButLeft;
     if (Exit.X < Start.X)
-        Sides = 11;
+        Sides = AllButRight;
     if (Exit.Y > Start.Y)
-        Sides = 13;
+        Sides = AllButBottom;
     if (Exit.Y < Start.Y)
-        Sides = 7;
+        Sides = AllButTop;
     return Sides;
 }
 
@@ -49,19 +55,19 @@ TSide MoveDirection(TPoint A, TPoint B) {
 TSides ForwardSides(TSide Side) {
     switch (Side) {
     case sdLeft:
-        return 11;
+        return AllButRight;
     case sdBottom:
-        return 7;
+        return AllButTop;
     case sdRight:
-        return 14;
+        return AllButLeft;
     default:
-        return 13;
+        return AllButBottom;
     }
 }
 
 TRouteAlgorithm::TRouteAlgorithm(TPoint AStart, const TRouteOptions& Options, TObstacleTree& ATree, int32_t AGridSize,
                                  THostHandle Sheet, TPoint AGoal)
-    : Tree(ATree), Start(AStart), StartExit(AStart), Goal(AGoal), GoalEntry(AGoal), GridSize(AGridSize),
+    : Tree(ATree), Start(AStart), StartExit(AStart), Goal(AGoal), GoalEntry(AGoal), GridSize(RoutingGrid(AGridSize)),
       StartTick(platform::GetTickCount()), TimeOut(Options.TimeOut()), SnapToGrid(SheetSnapsToGrid(Sheet)),
       AvoidLevel(Options.AvoidWiresPosition()), Margin(Options.Clearance() - 1) {
     SheetRect.SetToSheet();
@@ -85,6 +91,8 @@ THostHandle TRouteAlgorithm::Execute() {
         StartExit = Start;
         GoalEntry = Goal;
     } else {
+        if (const TRouterError Problem = ExitLegsProblem(); Problem != reNone)
+            return Fail(Problem);
         FindStartWindow();
         Expand(nullptr, StartSides);
         LastEdge = Search();
@@ -105,11 +113,24 @@ THostHandle TRouteAlgorithm::Fail(TRouterError Why) {
 }
 
 TRouterError TRouteAlgorithm::EndpointsProblem() const {
+    // Windows never leave the sheet: a search for an end beyond it could only run out of space.
+    if (SheetRect.IsSet() && !SheetRect.ContainsPoint(Start))
+        return reStartOffSheet;
+    if (SheetRect.IsSet() && !SheetRect.ContainsPoint(Goal))
+        return reGoalOffSheet;
     if (!Tree.IsEmpty() && Tree.PointBlocked(Start, Margin + 1))
         return reStartBlocked;
     if (!Tree.IsEmpty() && Tree.PointBlocked(Goal, Margin + 1))
         return reGoalBlocked;
     return SamePoint(Start, Goal) ? reSameEnds : reNone;
+}
+
+TRouterError TRouteAlgorithm::ExitLegsProblem() const {
+    if (RouteLegJoinsNet(Tree, Start, StartExit, Start, Goal))
+        return reStartExitJoins;
+    if (RouteLegJoinsNet(Tree, GoalEntry, Goal, Start, Goal))
+        return reGoalEntryJoins;
+    return reNone;
 }
 
 bool TRouteAlgorithm::WiresOnEverySide(TPoint P) const {
@@ -158,11 +179,11 @@ bool TRouteAlgorithm::FindExitPoints() {
     } else {
         Tree.StepOffObstacle(StartExit, Margin, GridSize, SnapToGrid);
         const TSide D = MoveDirection(Start, StartExit);
-        // A grid of 0 would never step off the line. An exit that reaches the goal has arrived: a step on across the
-        // goal's wire would leave the goal behind, and the route could only come back over its own leg.
-        if (D != sdNone && GridSize > 0)
-            while (Tree.LineOrientationAt(StartExit) == D && !SamePoint(StartExit, Goal))
-                StepPoint(StartExit, D);
+        // An exit that reaches the goal has arrived: a step on across the goal's wire would leave the goal behind,
+        // and the route could only come back over its own leg.
+        if (D != sdNone)
+            while (Tree.LineOrientationAt(StartExit) == D && !SamePoint(StartExit, Goal) && StepPoint(StartExit, D)) {
+            }
         StartSides = AllSides;
     }
 
@@ -171,9 +192,9 @@ bool TRouteAlgorithm::FindExitPoints() {
         return SlideOffPin(Goal, Start, GoalEntry);
     Tree.StepOffObstacle(GoalEntry, Margin, GridSize, SnapToGrid);
     const TSide D = MoveDirection(Goal, GoalEntry);
-    if (D != sdNone && GridSize > 0)
-        while (Tree.IsOnLine(GoalEntry) && !SamePoint(GoalEntry, Start))
-            StepPoint(GoalEntry, D);
+    if (D != sdNone)
+        while (Tree.IsOnLine(GoalEntry) && !SamePoint(GoalEntry, Start) && StepPoint(GoalEntry, D)) {
+        }
     return true;
 }
 
@@ -467,23 +488,25 @@ bool TRouteAlgorithm::EscapePressed() const {
     return platform::TakeEscapeKeyDown(SchAPI_GetCurrentEditorWindowHandle());
 }
 
-void TRouteAlgorithm::StepPoint(TPoint& P, TSide Side) const {
+bool TRouteAlgorithm::StepPoint(TPoint& P, TSide Side) const {
+    const TPoint Before = P;
     switch (Side) {
     case sdLeft:
-        P.X -= GridSize;
+        OffsetPoint(P, -GridSize, 0);
         break;
     case sdBottom:
-        P.Y -= GridSize;
+        OffsetPoint(P, 0, -GridSize);
         break;
     case sdRight:
-        P.X += GridSize;
+        OffsetPoint(P, GridSize, 0);
         break;
     case sdTop:
-        P.Y += GridSize;
+        OffsetPoint(P, 0, GridSize);
         break;
     default:
         break;
     }
+    return !SamePoint(P, Before);
 }
 
 } // namespace wirewright

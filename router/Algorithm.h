@@ -16,11 +16,18 @@ namespace wirewright {
 // Passes between two looks at the editor's queue for Escape.
 constexpr int32_t EscapePollPasses = 500;
 
+// The grid the search steps by for a sheet's grid: at least 1, since a pass point stepped by 0 never moves and one
+// stepped by less than 0 moves away without bound.
+constexpr int32_t RoutingGrid(int32_t SheetGrid) {
+    return SheetGrid < 1 ? 1 : SheetGrid;
+}
+
 // One routing request: created, executed once, destroyed. Marks set on the tree's end points stay there.
 class TRouteAlgorithm {
 public:
     // Sheet is the document whose snap option applies; the sheet's rectangle is the current document's. The time-out
     // runs from here.
+    // A grid below 1 is taken as 1 (RoutingGrid).
     TRouteAlgorithm(TPoint AStart, const TRouteOptions& Options, TObstacleTree& ATree, int32_t AGridSize,
                     THostHandle Sheet, TPoint AGoal);
     TRouteAlgorithm(const TRouteAlgorithm&) = delete;
@@ -36,8 +43,12 @@ public:
 private:
     // Marks the search failed for Why; answers 0, the handle of no wire.
     THostHandle Fail(TRouterError Why);
-    // reStartBlocked, reGoalBlocked or reSameEnds when the end points cannot be routed; reNone when they can.
+    // reStartOffSheet or reGoalOffSheet for an end where no window of the search reaches; then reStartBlocked,
+    // reGoalBlocked or reSameEnds when the end points cannot be routed; reNone when they can.
     TRouterError EndpointsProblem() const;
+    // reStartExitJoins or reGoalEntryJoins when the leg from an end to its exit point joins another net: every
+    // drawing holds that leg, so the drawing could only refuse the route; reNone otherwise.
+    TRouterError ExitLegsProblem() const;
     // A wire leaves P in each of the four directions: a route could reach P only along one of them.
     bool WiresOnEverySide(TPoint P) const;
     void MarkEndpoints();
@@ -64,7 +75,8 @@ private:
     TEdge* MakeFinalEdge(TEdge* LastEdge);
     bool TimedOut() const;
     bool EscapePressed() const;
-    void StepPoint(TPoint& P, TSide Side) const;
+    // P moved one grid step toward Side, cut to the coordinate limit; false when it stayed where it was.
+    bool StepPoint(TPoint& P, TSide Side) const;
     bool MakesNewEdge(const TEdge& E) const;
 
     TBoundingRect Window;

@@ -9,6 +9,10 @@
 
 namespace wirewright {
 
+bool RouteLegJoinsNet(const TObstacleTree& Tree, TPoint P, TPoint Q, TPoint Start, TPoint Goal) {
+    return Tree.SegmentJoinsNet(P, Q, Start, Goal) || WireVertexOn(P, Q, Start, Goal) || HotSpotOn(P, Q, Start, Goal);
+}
+
 bool TooManyCrossings(int32_t Level, int32_t Count) {
     // Level 1 never cuts; levels 2..10 cut when Count exceeds their allowance.
     static constexpr std::array<int32_t, 9> Allowance{14, 12, 10, 9, 8, 6, 5, 3, 0};
@@ -71,7 +75,7 @@ void TDrawAlgorithm::AddSegment(TPoint P, TPoint Q) {
 
 void TDrawAlgorithm::AddCheckedSegment(TPoint P, TPoint Q) {
     if (DrawnTree->ClassifyCorner(P, Q) == sdNone)
-        Fail(reNotDrawn);
+        Fail(reLastLegCrosses);
     else
         AddSegment(P, Q);
 }
@@ -97,28 +101,37 @@ TSide TDrawAlgorithm::CheckCorner(TPoint A, TPoint B, int32_t& Count) const {
 }
 
 bool TDrawAlgorithm::LegJoinsNet(TPoint P, TPoint Q) const {
-    return Tree.SegmentJoinsNet(P, Q, Start, Goal) || WireVertexOn(P, Q, Start, Goal);
+    return RouteLegJoinsNet(Tree, P, Q, Start, Goal);
 }
 
 void TDrawAlgorithm::FindFarthest(TPoint From, const TEdge*& Current, TPoint& To, TSide& Shape) {
     int32_t Hops = 0;
     int32_t Count = 0;
     TPoint Best = From;
-    while (Current != nullptr) {
-        const TPoint P = Current->Pass;
-        const TSide S = CheckCorner(From, P, Count);
+    const TEdge* Next = Current;
+    for (; Next != nullptr; Next = Next->Parent) {
+        if (TimedOut()) {
+            Fail(reTimedOut);
+            break;
+        }
+        const TSide S = CheckCorner(From, Next->Pass, Count);
+        // Kept apart, the search may have put a pass point on another net's wire end on purpose: a later one may
+        // still be reached round it.
+        if (S == sdNone && KeepApart)
+            continue;
         if (S == sdNone || (Hops > 2 && TooManyCrossings(AvoidLevel, Count)))
             break;
-        Best = P;
+        Best = Next->Pass;
         Shape = S;
-        Current = Current->Parent;
+        Current = Next->Parent;
         ++Hops;
     }
-    if (Current == nullptr) {
+    if (Current == nullptr || (Next == nullptr && KeepApart && !Failed)) {
         const TSide S = CheckCorner(From, StartExit, Count);
         if (S != sdNone) {
             Best = StartExit;
             Shape = S;
+            Current = nullptr;
         }
     }
     To = Best;
@@ -129,9 +142,14 @@ bool TDrawAlgorithm::KeepDrawing(const TEdge* Current) const {
 }
 
 TRouterError TDrawAlgorithm::Stalled(TPoint From, TPoint To) const {
+    // Kept apart, the drawing stalls where every leg on would join another net.
     if (SamePoint(From, To) && !SamePoint(StartExit, GoalEntry))
-        return reNotDrawn;
-    return platform::GetTickCount() - StartTick > static_cast<uint32_t>(TimeOut) ? reTimedOut : reNone;
+        return KeepApart ? reNotDrawn : reDrawingStalled;
+    return TimedOut() ? reTimedOut : reNone;
+}
+
+bool TDrawAlgorithm::TimedOut() const {
+    return platform::GetTickCount() - StartTick > static_cast<uint32_t>(TimeOut);
 }
 
 void TDrawAlgorithm::Fail(TRouterError Why) {
@@ -166,7 +184,7 @@ THostHandle TDrawAlgorithm::DrawRoute() {
             Fail(reNotDrawn);
     }
     if (!Failed && VertexCount < 2)
-        Fail(reNotDrawn);
+        Fail(reTooFewVertices);
     if (Failed) {
         // The wire made for this drawing would stay behind empty on the sheet.
         SchAPI_DestroyObject(Wire.GetHandle());

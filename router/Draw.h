@@ -14,6 +14,11 @@
 
 namespace wirewright {
 
+// The leg P-Q of a route from Start to Goal would join another net: it passes a point where wires meet, a wire's
+// vertex, a pin end or the hot spot of a power object, port or net label other than Start and Goal, or runs along a
+// wire.
+bool RouteLegJoinsNet(const TObstacleTree& Tree, TPoint P, TPoint Q, TPoint Start, TPoint Goal);
+
 // Once three pass points are taken in one reach, further ones are refused while the line count exceeds this
 // allowance of the avoidance level (1..10); level 1 never refuses.
 bool TooManyCrossings(int32_t Level, int32_t Count);
@@ -45,18 +50,22 @@ private:
     // Forgets every vertex and segment drawn.
     void Restart();
     bool KeepDrawing(const TEdge* Current) const;
-    // The drawing got no further from From (reNotDrawn) or ran past the time-out (reTimedOut); reNone otherwise.
+    // The drawing got no further from From (reDrawingStalled; reNotDrawn when kept apart) or ran past the time-out
+    // (reTimedOut); reNone otherwise.
     TRouterError Stalled(TPoint From, TPoint To) const;
+    bool TimedOut() const;
     // Marks the drawing failed; the first reason given stays.
     void Fail(TRouterError Why);
+    // To := the pass point farthest along the chain from Current (or the start exit past its end) that one L from
+    // From reaches, Shape its corner test's answer, Current the edge after it. Kept apart, pass points that cannot
+    // be reached are passed over. Fails with reTimedOut past the time-out.
     void FindFarthest(TPoint From, const TEdge*& Current, TPoint& To, TSide& Shape);
     TSide CheckCorner(TPoint A, TPoint B, int32_t& Count) const;
     void ConnectToStartExit(TPoint P, TSide Dir);
     // A drawn leg passes through a point where wires of another net meet, or runs along a wire: drawn, the route
     // would join that net to its own.
     bool JoinsOtherNet() const;
-    // The leg P-Q passes a point where wires meet, or a wire's vertex, other than the route's start and goal, or runs
-    // along a wire.
+    // RouteLegJoinsNet for this route.
     bool LegJoinsNet(TPoint P, TPoint Q) const;
     void AddSegment(TPoint P, TPoint Q);
     void AddCheckedSegment(TPoint P, TPoint Q);

@@ -82,7 +82,7 @@ void TEdge::PlacePass(TPoint /*Start*/, TPoint Goal, TPoint GoalEntry, int32_t G
             else {
                 const double M = DY / DX;
                 const double C = Entry.Y - Entry.X * M;
-                P = {static_cast<int32_t>(std::trunc((A.Y - C) / M)), A.Y};
+                P = {LimitRealCoord((A.Y - C) / M), A.Y};
             }
         } else
             P = {static_cast<int32_t>((static_cast<int64_t>(Entry.X) + Goal.X) / 2), A.Y};
@@ -95,7 +95,7 @@ void TEdge::PlacePass(TPoint /*Start*/, TPoint Goal, TPoint GoalEntry, int32_t G
             else {
                 const double M = DY / DX;
                 const double C = Entry.Y - Entry.X * M;
-                P = {A.X, static_cast<int32_t>(std::trunc(M * A.X + C))};
+                P = {A.X, LimitRealCoord(M * A.X + C)};
             }
         } else
             P = {A.X, static_cast<int32_t>((static_cast<int64_t>(Entry.Y) + Goal.Y) / 2)};

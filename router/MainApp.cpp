@@ -44,7 +44,8 @@ TMainApp::TMainApp() : Sheet(SchAPI_GetCurrentDocumentHandle()) {
 int32_t TMainApp::ReadGridSize() const {
     TSchSheetOptions Options(Sheet);
     Options.Query(qmRead);
-    return LimitCoord(Options.GridSize); // a step no longer than the coordinates the router works in
+    // A step no longer than the coordinates the router works in, and at least 1.
+    return RoutingGrid(LimitCoord(Options.GridSize));
 }
 
 void TMainApp::BuildObstacles() {

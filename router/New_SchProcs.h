@@ -263,6 +263,7 @@ WIREWRIGHT_SCHAPI_QUERY(SchAPIQuery_WorkspaceObject)
 WIREWRIGHT_SCHAPI_QUERY(SchAPIQuery_ComponentDesignatorLocks)
 WIREWRIGHT_SCHAPI_QUERY(SchApiQuery_SchComponent)
 WIREWRIGHT_SCHAPI_QUERY(SchAPIQuery_Pin)
+WIREWRIGHT_SCHAPI_QUERY(SchAPI_QueryPort)
 #undef WIREWRIGHT_SCHAPI_QUERY
 
 } // namespace wirewright

@@ -68,17 +68,11 @@ void TBoundingRect::SetToSheet() {
 // --- Growing and shrinking ------------------------------------------------------------------------------------------
 
 void TBoundingRect::Inflate(int32_t Amount) {
-    Top += Amount;
-    Bottom -= Amount;
-    Right += Amount;
-    Left -= Amount;
+    InflateSides(AllSides, Amount);
 }
 
 void TBoundingRect::Deflate(int32_t Amount) {
-    Top -= Amount;
-    Bottom += Amount;
-    Right -= Amount;
-    Left += Amount;
+    InflateSides(AllSides, -int64_t{Amount});
 }
 
 void TBoundingRect::DeflatedCopy(TBoundingRect& Dest, int32_t Amount) const {
@@ -86,15 +80,15 @@ void TBoundingRect::DeflatedCopy(TBoundingRect& Dest, int32_t Amount) const {
     Dest.Deflate(Amount);
 }
 
-void TBoundingRect::InflateSides(TSides Sides, int32_t Amount) {
+void TBoundingRect::InflateSides(TSides Sides, int64_t Amount) {
     if (Sides & SideBit(sdLeft))
-        Left -= Amount;
+        Left = LimitCoord(Left - Amount);
     if (Sides & SideBit(sdRight))
-        Right += Amount;
+        Right = LimitCoord(Right + Amount);
     if (Sides & SideBit(sdTop))
-        Top += Amount;
+        Top = LimitCoord(Top + Amount);
     if (Sides & SideBit(sdBottom))
-        Bottom -= Amount;
+        Bottom = LimitCoord(Bottom - Amount);
 }
 
 TBoundingRect TBoundingRect::Union(const TBoundingRect& Other) const {
@@ -160,15 +154,15 @@ TSide TBoundingRect::BorderSideOf(TPoint P) const {
 
 bool TBoundingRect::StepOffBorder(TPoint& P, int32_t Step, int32_t Clearance, bool OnGrid) const {
     const TPoint Before = P;
-    const int32_t Amount = OnGrid ? Step : Clearance + 1;
+    const int32_t Amount = OnGrid ? Step : LimitCoord(int64_t{Clearance} + 1);
     if (P.X == Right)
-        P.X += Amount;
+        OffsetPoint(P, Amount, 0);
     else if (P.X == Left)
-        P.X -= Amount;
+        OffsetPoint(P, -Amount, 0);
     else if (P.Y == Top)
-        P.Y += Amount;
+        OffsetPoint(P, 0, Amount);
     else if (P.Y == Bottom)
-        P.Y -= Amount;
+        OffsetPoint(P, 0, -Amount);
     return !SamePoint(P, Before);
 }
 

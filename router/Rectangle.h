@@ -45,6 +45,13 @@ constexpr TPoint LimitPoint(TPoint P) {
     return {LimitCoord(P.X), LimitCoord(P.Y)};
 }
 
+// V rounded toward zero and cut to -CoordinateLimit .. CoordinateLimit; 0 for a value that is not a number.
+constexpr int32_t LimitRealCoord(double V) {
+    if (!(V == V))
+        return 0;
+    return static_cast<int32_t>(V < -CoordinateLimit ? -CoordinateLimit : V > CoordinateLimit ? CoordinateLimit : V);
+}
+
 constexpr bool WithinLimit(TPoint P) {
     return P.X == LimitCoord(P.X) && P.Y == LimitCoord(P.Y);
 }
@@ -86,11 +93,12 @@ public:
 
     // --- Growing and shrinking ----------------------------------------------------------------------------------
 
+    // Each side moves outward (Inflate) or inward (Deflate) by Amount, cut to the coordinate limit.
     void Inflate(int32_t Amount);
     void Deflate(int32_t Amount);
     void DeflatedCopy(TBoundingRect& Dest, int32_t Amount) const;
-    // Moves outward by Amount each side in Sides.
-    void InflateSides(TSides Sides, int32_t Amount);
+    // Moves outward by Amount each side in Sides, cut to the coordinate limit.
+    void InflateSides(TSides Sides, int64_t Amount);
     // Smallest rectangle holding both (fieldwise min/max, set or not).
     TBoundingRect Union(const TBoundingRect& Other) const;
     // Grows to hold Other; an unset rectangle becomes Other.
@@ -108,7 +116,7 @@ public:
     // top or bottom side).
     TSide BorderSideOf(TPoint P) const;
     // Moves P outward off the first of the lines Right, Left, Top, Bottom it lies on (extent not compared), by Step
-    // when OnGrid, else by Clearance + 1. True when P changed.
+    // when OnGrid, else by Clearance + 1, cut to the coordinate limit. True when P changed.
     bool StepOffBorder(TPoint& P, int32_t Step, int32_t Clearance, bool OnGrid) const;
 
     // --- Segment tests (axis-parallel P1-P2 in either order; a single point counts as horizontal) -------------------

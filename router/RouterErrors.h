@@ -29,6 +29,13 @@ enum TRouterError : uint32_t {
     reNotDrawn,        // the route found could not be drawn without joining another net
     reFault,           // an unexpected error inside the router
     reOutOfRange,      // an end lies beyond the coordinates the router works in (CoordinateLimit)
+    reStartOffSheet,   // the start lies outside the sheet, where no window of the search reaches
+    reGoalOffSheet,    // the goal lies outside the sheet
+    reStartExitJoins,  // the way off the start's obstacle would join another net
+    reGoalEntryJoins,  // the way off the goal's obstacle would join another net
+    reDrawingStalled,  // the drawing got no further along the route found
+    reLastLegCrosses,  // the last leg to the start would cross the route already drawn
+    reTooFewVertices,  // the route drawn has fewer than two vertices
 };
 
 // The words for Code, for a user; empty for a code that is not the router's.
@@ -68,6 +75,20 @@ constexpr std::string_view RouterErrorText(uint32_t Code) {
         return "an unexpected error in the router";
     case reOutOfRange:
         return "an end lies outside the coordinates the router works in (-536870912 to 536870912)";
+    case reStartOffSheet:
+        return "the start lies off the sheet";
+    case reGoalOffSheet:
+        return "the goal lies off the sheet";
+    case reStartExitJoins:
+        return "the way off the start would join another net";
+    case reGoalEntryJoins:
+        return "the way off the goal would join another net";
+    case reDrawingStalled:
+        return "the drawing got no further along the route found";
+    case reLastLegCrosses:
+        return "the last leg to the start would cross the route drawn";
+    case reTooFewVertices:
+        return "the route drawn has fewer than two vertices";
     default:
         return {};
     }

@@ -3,14 +3,18 @@
 #include "router/New_SchProcs.h"
 #include "router/ObstacleTree.h"
 
+#include <array>
+
 namespace wirewright {
 
 namespace {
 
-// Visits the handles of the current document's objects of Kind in the rectangle with corners A and B until Visit
-// answers false.
-template <typename Visitor> void ForEachObjectIn(TPoint A, TPoint B, uint8_t Kind, Visitor Visit) {
-    const TObjectKindSet Kinds = KindSetOf(Kind);
+// Ports run along their width from their location: to the right, or upward for the styles with this bit (4 to 7).
+constexpr uint8_t PortUpwardStyleBit = 4;
+
+// Visits the handles of the current document's objects of the kinds in Kinds in the rectangle with corners A and B
+// until Visit answers false.
+template <typename Visitor> void ForEachObjectIn(TPoint A, TPoint B, TObjectKindSet Kinds, Visitor Visit) {
     const THostHandle Iterator =
         SchAPI_CreateSpatialIterator(SchAPI_GetCurrentDocumentHandle(), A.X, A.Y, B.X, B.Y, &Kinds);
     int32_t Unused = 0;
@@ -23,7 +27,7 @@ template <typename Visitor> void ForEachObjectIn(TPoint A, TPoint B, uint8_t Kin
 
 // Visits the parts at P, read, until Visit answers false.
 template <typename Visitor> void ForEachPartAt(TPoint P, Visitor Visit) {
-    ForEachObjectIn(P, P, okPart, [&](THostHandle Handle) {
+    ForEachObjectIn(P, P, KindSetOf(okPart), [&](THostHandle Handle) {
         TSchPart Part(Handle);
         Part.Query(qmRead);
         return Visit(Part);
@@ -61,6 +65,39 @@ bool PlacedPinCorners(THostHandle PinItem, const TSchPart& Part, TPoint& A, TPoi
     PinCorners(Copy, A, B);
     SchAPI_DestroyPartItem(Copy);
     return true;
+}
+
+// Visits the connection points of the placed, visible pins of Part (their outer ends) until Visit answers false.
+template <typename Visitor> void ForEachPinEnd(THostHandle PartHandle, Visitor Visit) {
+    TSchPart Part(PartHandle);
+    Part.Query(qmRead);
+    const THostHandle Iterator = SchAPI_CreateGroupIterator(PartHandle);
+    TSchPin Pin(0);
+    for (THostHandle Item = SchAPI_GetFirstGroupObject(Iterator); Item != 0;
+         Item = SchAPI_GetNextGroupObject(Iterator)) {
+        Pin.Handle = Item;
+        Pin.Query(qmRead);
+        if ((Pin.IsHidden == 0 || Part.ShowHiddenPins != 0) && !Visit(LimitPoint(Pin.Location)))
+            break;
+    }
+    SchAPI_DestroyGroupIterator(Iterator);
+}
+
+// Both ends of a port: its location and the point its width away.
+std::array<TPoint, 2> PortEnds(THostHandle Port) {
+    uint8_t Style = 0, IOType = 0, Alignment = 0, Selection = 0;
+    int32_t Width = 0, X = 0, Y = 0, Color = 0, AreaColor = 0, TextColor = 0;
+    TTextBuffer Name;
+    SchAPI_QueryPort(qmRead, Port, &Style, &IOType, &Alignment, &Width, &X, &Y, &Color, &AreaColor, &TextColor,
+                     &Selection, Name.Address());
+    const TPoint Location = LimitPoint({X, Y});
+    TPoint End = Location;
+    const int32_t Length = MaxCoord(LimitCoord(Width), 0);
+    if ((Style & PortUpwardStyleBit) != 0)
+        OffsetPoint(End, 0, Length);
+    else
+        OffsetPoint(End, Length, 0);
+    return {Location, End};
 }
 
 bool HasCornerAt(TPoint A, TPoint B, TPoint P) {
@@ -146,12 +183,42 @@ bool WireLeavesPinAt(const TObstacleTree& Tree, TPoint P, int32_t Margin) {
 
 bool WireVertexOn(TPoint P1, TPoint P2, TPoint T1, TPoint T2) {
     bool Found = false;
-    ForEachObjectIn(P1, P2, okWire, [&](THostHandle Handle) {
+    ForEachObjectIn(P1, P2, KindSetOf(okWire), [&](THostHandle Handle) {
         TSchWire Wire(Handle);
         Wire.Query(qmRead);
         for (int32_t i = 0; i < Wire.VertexCount && !Found; ++i) {
             const TPoint V = Wire.Vertices[static_cast<std::size_t>(i)];
             Found = PointOnSegment(V, P1, P2) && !SamePoint(V, T1) && !SamePoint(V, T2);
+        }
+        return !Found;
+    });
+    return Found;
+}
+
+bool HotSpotOn(TPoint P1, TPoint P2, TPoint T1, TPoint T2) {
+    constexpr TObjectKindSet Kinds =
+        KindSetOf(okPart) | KindSetOf(okPowerObject) | KindSetOf(okPort) | KindSetOf(okNetLabel);
+    bool Found = false;
+    const auto Joins = [&](TPoint Spot) {
+        Found = PointOnSegment(Spot, P1, P2) && !SamePoint(Spot, T1) && !SamePoint(Spot, T2);
+        return !Found;
+    };
+    ForEachObjectIn(P1, P2, Kinds, [&](THostHandle Handle) {
+        switch (ObjectKindOf(Handle)) {
+        case okPart:
+            ForEachPinEnd(Handle, Joins);
+            break;
+        case okPort:
+            for (const TPoint End : PortEnds(Handle))
+                if (!Joins(End))
+                    break;
+            break;
+        default: {
+            TSchObject Object(Handle);
+            Object.Query(qmRead);
+            Joins(LimitPoint(Object.Location));
+            break;
+        }
         }
         return !Found;
     });

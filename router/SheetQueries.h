@@ -31,6 +31,10 @@ bool WireLeavesPinAt(const TObstacleTree& Tree, TPoint P, int32_t Margin);
 // A vertex of a wire of the current document, other than T1 and T2, lies on the axis-parallel segment P1-P2. The
 // obstacle tree knows only where a wire's straight runs end; a vertex inside a run is found here.
 bool WireVertexOn(TPoint P1, TPoint P2, TPoint T1, TPoint T2);
+// A point where an object joins a wire touching it lies on the axis-parallel segment P1-P2, other than T1 and T2: the
+// outer end of a visible pin, the location of a power object or a net label, either end of a port. Wire ends and
+// junctions are the obstacle tree's to find.
+bool HotSpotOn(TPoint P1, TPoint P2, TPoint T1, TPoint T2);
 // The pin's hidden flag; true without a pin.
 bool IsPinHidden(THostHandle Pin);
 // The document's snap-to-grid option; true without a document.

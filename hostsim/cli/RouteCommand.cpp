@@ -76,11 +76,13 @@ struct Outcome {
 };
 
 // Why the router did not route C: an end off the sheet, which the host sees itself, then the reason the router
-// recorded as the last error.
+// recorded as the last error (which names an end off the sheet itself when it reached the search).
 std::string FailureReason(uint32_t code, const Connection& c, const Rect& sheet) {
     std::string reason(wirewright::RouterErrorText(code));
     if (reason.empty())
         reason = code == 0 ? "the router gave no reason" : "the router's reason " + std::to_string(code);
+    if (code == wirewright::reStartOffSheet || code == wirewright::reGoalOffSheet)
+        return reason;
     for (const auto& [end, name] : {std::pair{c.Start, "start"}, std::pair{c.Goal, "goal"}})
         if (!sheet.contains(end))
             return "the " + std::string(name) + " lies off the sheet; " + reason;

@@ -201,7 +201,7 @@ TEST_F(Route, EachFailedConnectionSaysWhy) {
         {"400,510:400,510", "start and goal are the same point"},
         {"430,500:220,490", "the start lies inside an obstacle"},
         {"220,490:430,500", "the goal lies inside an obstacle"},
-        {"-50,300:220,490", "the start lies off the sheet; no free way from the start to the goal"},
+        {"-50,300:220,490", "the start lies off the sheet"},
         {"420,580:460,500", ""},
     };
     std::vector<std::string> connections;

@@ -153,6 +153,16 @@ TEST_F(RecentExpressionsTest, SkipsMissingEntriesAndSurvivesABogusCount) {
     EXPECT_EQ(Expressions(*GlobalRecentExpressions()), (std::vector<std::string>{"third"}));
 }
 
+// The count and the highest key both claim 2^31-1 entries: loading reads the three keys the file holds, at once.
+TEST_F(RecentExpressionsTest, ReadsTheKeysPresentWhateverTheCountAndTheirNumbersClaim) {
+    UserData.Write("FilterTestRecentFilters.Txt", "[" + Section +
+                                                      "]\r\nNewFileFormat=True\r\nRecentExpressionCount=2147483647\r\n"
+                                                      "RecentExpression2147483647=far\r\nRecentExpression2=second\r\n"
+                                                      "RecentExpression5=fifth\r\n");
+    StartModule();
+    EXPECT_EQ(Expressions(*GlobalRecentExpressions()), (std::vector<std::string>{"second", "fifth", "far"}));
+}
+
 TEST_F(RecentExpressionsTest, FallsBackToTheHostsExampleFile) {
     StartModule();
     const std::string example = GlobalRecentExpressions()->ExampleFileName();

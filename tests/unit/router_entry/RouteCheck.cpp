@@ -1,5 +1,6 @@
 #include "RouteCheck.h"
 
+#include "hostsim/plexa/Geometry.h"
 #include "hostsim/plexa/ObjectBounds.h"
 
 #include <algorithm>
@@ -70,6 +71,15 @@ std::vector<Connector> ConnectorsOf(const hostsim::Document& sheet, const std::v
                     connectors.push_back({pin->location, "the end of a pin of " + object->part->designator->text});
         } else if (object->kind == hostsim::Kind::Junction) {
             connectors.push_back({object->location, "a junction"});
+        } else if (object->kind == hostsim::Kind::PowerObject) {
+            connectors.push_back({object->location, "the power object \"" + object->text + "\""});
+        } else if (object->kind == hostsim::Kind::NetLabel) {
+            connectors.push_back({object->location, "the net label \"" + object->text + "\""});
+        } else if (object->kind == hostsim::Kind::Port) {
+            const hostsim::Point end = hostsim::stepInDirection(
+                object->location, hostsim::portIsVertical(*object) ? 1 : 0, std::max(object->width, 0));
+            for (const Point at : {object->location, end})
+                connectors.push_back({at, "an end of the port \"" + object->text + "\""});
         }
     }
     for (const std::vector<Point>& wire : wires)

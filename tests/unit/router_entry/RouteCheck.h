@@ -13,7 +13,7 @@ namespace e2e {
 // - a segment entering a part's body, its visible designator or a free text's rectangle, except that the first
 //   segment may leave the rectangle holding Start and the last may enter the one holding Goal (a pin end);
 // - a point where nets meet, other than Start and Goal, lying on the route: the end of a visible pin, a vertex of a
-//   wire (its ends included) or a junction;
+//   wire (its ends included), a junction, the location of a power object or a net label, or either end of a port;
 // - a segment running along a wire.
 // The wire that holds the route (the one whose vertices end with Route) counts only with its vertices before Start.
 std::string CheckRoute(const hostsim::Document& sheet, const std::vector<hostsim::Point>& route, hostsim::Point start,

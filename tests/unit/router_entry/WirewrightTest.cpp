@@ -64,6 +64,24 @@ TEST_F(Wirewright, FacingPinsAreConnectedDirectly) {
     EXPECT_EQ(wire.vertices, (std::vector<Point>{{140, 400}, {145, 400}}));
 }
 
+// A sheet whose grid is 0 or below is routed as on a grid of 1: facing pins directly, others round the parts.
+TEST_F(Wirewright, PinsAreConnectedOnASheetWithAGridBelowOne) {
+    const struct { Point Start, Goal; } cases[] = {{{140, 400}, {145, 400}}, {{220, 560}, {230, 650}}};
+    for (const int32_t grid : {0, -10}) {
+        SCOPED_TRACE("grid " + std::to_string(grid));
+        TearDown();
+        SetUp();
+        Open(Fixture("parts.sch"));
+        Sheet().options().gridSize = grid;
+        router->create();
+        for (const auto& c : cases) {
+            hostsim::SheetObject& wire = DrawWire({c.Start, c.Goal});
+            ASSERT_TRUE(Route(wire, c.Start, c.Goal)) << wirewright::RouterErrorText(platform::GetLastError());
+            EXPECT_THAT(CheckRoute(Sheet(), wire.vertices, c.Start, c.Goal), IsEmpty());
+        }
+    }
+}
+
 TEST_F(Wirewright, UnroutableRequestsBeepOnceAndLeaveTheWire) {
     struct Case {
         const char* Sheet;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace wirewright {
 namespace {
 
@@ -84,6 +86,67 @@ TEST(BoundingRect, GrowsAndShrinksSideBySide) {
     EXPECT_EQ(R, TBoundingRect(-4, 1, 9, 14));
 
     EXPECT_EQ(Box.Union(TBoundingRect(5, -5, 20, 5)), TBoundingRect(0, -5, 20, 10));
+}
+
+// Growing, shrinking and stepping never leave the coordinates the router works in, whatever the amount.
+TEST(BoundingRect, GrowsShrinksAndStepsNoFurtherThanTheCoordinateLimit) {
+    constexpr int32_t L = CoordinateLimit;
+    constexpr int32_t Most = std::numeric_limits<int32_t>::max();
+    const TBoundingRect Whole(-L, -L, L, L);
+    const struct {
+        const char* Name;
+        TBoundingRect From;
+        void (*Change)(TBoundingRect&);
+        TBoundingRect Expected;
+    } Cases[] = {
+        {"inflated at the limit", Whole, [](TBoundingRect& R) { R.Inflate(2); }, Whole},
+        {"inflated by the most", Box, [](TBoundingRect& R) { R.Inflate(Most); }, Whole},
+        {"deflated by the most", Box, [](TBoundingRect& R) { R.Deflate(Most); }, TBoundingRect(L, L, -L, -L)},
+        {"deflated by the least", Box, [](TBoundingRect& R) { R.Deflate(std::numeric_limits<int32_t>::min()); }, Whole},
+        {"sides grown at the limit", Whole,
+         [](TBoundingRect& R) { R.InflateSides(SideBit(sdLeft) | SideBit(sdTop), 7); }, Whole},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TBoundingRect R = C.From;
+        C.Change(R);
+        EXPECT_EQ(R, C.Expected);
+    }
+
+    const struct {
+        TBoundingRect Rect;
+        TPoint P, Expected;
+    } Steps[] = {
+        {TBoundingRect(0, 0, L, 10), {L, 5}, {L, 5}},
+        {TBoundingRect(-L, 0, 0, 10), {-L, 5}, {-L, 5}},
+        {TBoundingRect(0, 0, 10, L), {5, L}, {5, L}},
+        {TBoundingRect(0, -L, 10, 0), {5, -L}, {5, -L}},
+    };
+    for (const auto& S : Steps) {
+        SCOPED_TRACE(::testing::PrintToString(S.P));
+        TPoint P = S.P;
+        S.Rect.StepOffBorder(P, 10, Most, false);
+        EXPECT_EQ(P, S.Expected);
+        P = S.P;
+        S.Rect.StepOffBorder(P, Most, 0, true);
+        EXPECT_EQ(P, S.Expected);
+    }
+}
+
+TEST(PointRoutines, RealCoordinatesAreTruncatedAndCutToTheLimit) {
+    const struct {
+        double Value;
+        int32_t Expected;
+    } Cases[] = {
+        {12.9, 12},
+        {-12.9, -12},
+        {1e300, CoordinateLimit},
+        {-1e300, -CoordinateLimit},
+        {4294967296.0, CoordinateLimit},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(LimitRealCoord(C.Value), C.Expected) << C.Value;
 }
 
 // The schematic binding is a process-wide table; each test puts back what it found.

@@ -98,13 +98,38 @@ TEST_F(RouteSearchTest, UnroutableRequestsAnswerZeroWithoutAWire) {
         {"start is the goal", {100, 100}, {100, 100}, reSameEnds},
         {"start inside a part body", {500, 500}, {100, 100}, reStartBlocked},
         {"goal inside it", {100, 100}, {500, 520}, reGoalBlocked},
+        {"start left of the sheet", {-10, 500}, {100, 100}, reStartOffSheet},
+        {"goal above the sheet", {100, 100}, {500, 1010}, reGoalOffSheet},
     };
+    RouteHost().TickStep = 1; // a search that runs reaches the time-out
     for (const auto& C : Cases) {
+        RouteHost().TickReadings = 0;
         TRouteAlgorithm Search(C.Start, *Options, Tree, 10, 0, C.Goal);
         EXPECT_EQ(Search.Execute(), 0u) << C.Name;
         EXPECT_EQ(Search.FailureReason(), C.Reason) << C.Name;
+        EXPECT_EQ(RouteHost().TickReadings, 1) << C.Name << ": the clock is read when the request starts, then once "
+                                               << "per pass of the search";
     }
     EXPECT_EQ(RouteHost().NextHandle, 100u); // no wire was ever made
+}
+
+// A grid of 0 would never move a pass point, one below 0 would move it away without bound: both route as on a grid
+// of 1, well within the time-out.
+TEST_F(RouteSearchTest, GridsBelowOneRouteAsAGridOfOne) {
+    const TBoundingRect Block(400, 200, 600, 800);
+    RouteHost().TickStep = 1; // the time-out comes after 3000 readings of the clock
+    for (const int32_t Grid : {0, -10}) {
+        SCOPED_TRACE("grid " + std::to_string(Grid));
+        TObstacleTree Tree(Grid);
+        Tree.AddObstacle(Block, okPart);
+        TRouteAlgorithm Search({100, 500}, *Options, Tree, Grid, 0, {900, 500});
+        const THostHandle Wire = Search.Execute();
+        ASSERT_NE(Wire, 0u) << Search.FailureReason();
+        const std::vector<TPoint> Vertices = WireVertices(Wire);
+        EXPECT_TRUE(SamePoint(Vertices.front(), {900, 500}));
+        EXPECT_TRUE(SamePoint(Vertices.back(), {100, 500}));
+        EXPECT_TRUE(IsClearOrthogonalRoute(Vertices, {Block}));
+    }
 }
 
 TEST_F(RouteSearchTest, EnclosedGoalExhaustsTheSearch) {

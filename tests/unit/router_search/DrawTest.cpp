@@ -117,14 +117,53 @@ TEST_F(DrawTest, DrawingPastTheTimeOutFailsAndReleasesItsWire) {
     EXPECT_TRUE(RouteHost().Wires.empty());
 }
 
-TEST_F(DrawTest, FinalLegCrossingTheDrawnRouteFails) {
-    const TObstacleTree Tree(10);
-    // The leg from the start exit back to the start runs over the leg drawn into the start exit.
-    const TChain Chain({}, {100, 0});
-    TDrawAlgorithm Draw(Chain.Final(), {50, 0}, {0, 0}, {100, 0}, {100, 0}, 10, Tree, 0, 3000, 1);
-    EXPECT_EQ(Draw.DrawRoute(), 0u);
-    EXPECT_EQ(Draw.FailureReason(), reNotDrawn);
-    EXPECT_TRUE(RouteHost().Wires.empty());
+// Each way a drawing fails, with its own reason; the wire made for it is released.
+TEST_F(DrawTest, FailedDrawingsSayWhyAndReleaseTheirWire) {
+    TObstacleTree Tree(10);
+    Tree.AddObstacle(TBoundingRect(190, -50, 210, 50), okPart); // a wall between x = 190 and 210
+    const struct {
+        const char* Name;
+        std::vector<TPoint> Passes;
+        TPoint Start, StartExit, Goal;
+        TRouterError Reason;
+    } Cases[] = {
+        // The leg from the start exit back to the start runs over the leg drawn into the start exit.
+        {"last leg over the route", {}, {50, 0}, {0, 0}, {100, 0}, reLastLegCrosses},
+        {"no pass point reached past the wall", {{100, 0}}, {0, 0}, {0, 0}, {300, 0}, reDrawingStalled},
+        {"all four ends one point", {}, {100, 0}, {100, 0}, {100, 0}, reTooFewVertices},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        RouteHost().Wires.clear();
+        const TChain Chain(C.Passes, C.Goal);
+        TDrawAlgorithm Draw(Chain.Final(), C.Start, C.StartExit, C.Goal, C.Goal, 10, Tree, 0, 3000, 1);
+        EXPECT_EQ(Draw.DrawRoute(), 0u);
+        EXPECT_EQ(Draw.FailureReason(), C.Reason);
+        EXPECT_TRUE(RouteHost().Wires.empty());
+    }
+}
+
+// The search puts pass points on wire ends of other nets. The first drawing reaches B, another net's wire end, and
+// joins that net; drawn again with every leg kept apart, B cannot be reached, A lies behind an obstacle, and C, later
+// on the chain, is reached round them.
+TEST_F(DrawTest, DrawingKeptApartPassesOverPassPointsItCannotReach) {
+    const TPoint Goal{300, 0}, B{300, 100}, A{100, 200}, C{500, -100}, Start{600, -100};
+    TObstacleTree Tree(10);
+    const std::vector<TBoundingRect> Blocks{TBoundingRect(290, 140, 310, 160), TBoundingRect(190, -10, 210, 10)};
+    for (const TBoundingRect& Block : Blocks)
+        Tree.AddObstacle(Block, okPart);
+    Tree.AddObstacle(TBoundingRect(B.X, B.Y, 400, B.Y), okWire); // another net's wire, ending at B
+    Tree.AddObstacle(TBoundingRect(B.X - 1, B.Y - 1, B.X + 1, B.Y + 1), okJunction);
+    const TChain Chain({C, A, B}, Goal);
+    TDrawAlgorithm Draw(Chain.Final(), Start, Start, Goal, Goal, 10, Tree, 0, 3000, 1);
+    const THostHandle Wire = Draw.DrawRoute();
+    ASSERT_NE(Wire, 0u) << Draw.FailureReason();
+    const std::vector<TPoint> Route = WireVertices(Wire);
+    EXPECT_TRUE(SamePoint(Route.front(), Goal));
+    EXPECT_TRUE(SamePoint(Route.back(), Start));
+    EXPECT_TRUE(IsClearOrthogonalRoute(Route, Blocks));
+    for (std::size_t i = 1; i < Route.size(); ++i)
+        EXPECT_FALSE(PointOnSegment(B, Route[i - 1], Route[i])) << "leg " << i << " reaches the other net at B";
 }
 
 TEST_F(DrawTest, FacingPinsOnOneVerticalLineGiveTwoVerticesGoalFirst) {

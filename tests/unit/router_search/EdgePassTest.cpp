@@ -50,6 +50,35 @@ TEST(EdgePass, PlacePassAimsAtTheGoalEntryOrBelowTheMidpoint) {
     }
 }
 
+// The line from the entry toward the goal entry, steep or flat enough, meets the edge's line beyond 32 bits: the pass
+// point goes to the edge's end on that side (then a step off it), up and down, left and right.
+TEST(EdgePass, PassAimedFarBeyondTheEdgeGoesToItsEndOnThatSide) {
+    constexpr int32_t L = CoordinateLimit;
+    const struct {
+        const char* Name;
+        TEdge E;
+        TBoundingRect Corridor;
+        TPoint GoalEntry, Goal, Expected;
+    } Cases[] = {
+        {"up", Vertical(100, 1000, -1000), {99, -1000, 100, 1000}, {1, L}, {1000, 0}, {100, 997}},
+        {"down", Vertical(100, 1000, -1000), {99, -1000, 100, 1000}, {1, -L}, {1000, 0}, {100, -997}},
+        {"right", Horizontal(100, -1000, 1000), {-1000, 99, 1000, 100}, {L, 1}, {0, 1000}, {997, 100}},
+        {"left", Horizontal(100, -1000, 1000), {-1000, 99, 1000, 100}, {-L, 1}, {0, 1000}, {-997, 100}},
+    };
+    const TObstacleTree Tree(10);
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TEdge E = C.E;
+        E.Kind = ekFree;
+        E.ParentKind = ekFree;
+        E.Corridor = C.Corridor;
+        E.Entry = {0, 0};
+        E.PlacePass({0, 0}, C.Goal, C.GoalEntry, 10, Tree, false);
+        EXPECT_EQ(E.Pass.X, C.Expected.X);
+        EXPECT_EQ(E.Pass.Y, C.Expected.Y);
+    }
+}
+
 TEST(EdgePass, SnapPassMovesAcrossTowardTheWindowAndAlongToTheNearestLineOnTheEdge) {
     struct TCase {
         TEdge E;
