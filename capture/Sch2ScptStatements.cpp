@@ -20,10 +20,16 @@ void AppendNumber(std::string& code, std::int64_t value) {
 
 TStatementWriter::TStatementWriter(bool isPascal, std::int32_t referenceX, std::int32_t referenceY)
     : isPascal_(isPascal), prefix_(isPascal ? "" : "Call "), terminator_(isPascal ? ';' : ' '), referenceX_(referenceX),
-      referenceY_(referenceY) {}
+      referenceY_(referenceY), lineStart_(prefix_) {}
+
+void TStatementWriter::SetIndent(std::string_view indent) {
+    indent_ = indent;
+    lineStart_ = indent_;
+    lineStart_ += prefix_;
+}
 
 void TStatementWriter::BeginStatement() {
-    code_ += prefix_;
+    code_ += lineStart_;
 }
 
 void TStatementWriter::EndStatement() {
@@ -50,6 +56,7 @@ void TStatementWriter::WriteStatement(std::string_view statement) {
 }
 
 void TStatementWriter::EndBlock() {
+    code_ += indent_;
     code_ += "\r\n";
 }
 
@@ -90,7 +97,11 @@ void TStatementWriter::AddByteValue(std::string_view name, std::uint8_t value) {
 }
 
 void TStatementWriter::AddAngleValue(std::string_view name, const TReal48& angle) {
-    AddStringParameter(name, '"' + FormatReal(angle.ToDouble()) + '"');
+    BeginStringParameter(name);
+    code_ += '"';
+    AppendReal(code_, angle.ToDouble());
+    code_ += '"';
+    EndParameter();
 }
 
 void TStatementWriter::AddBooleanParameter(std::uint8_t flag, std::string_view name) {
