@@ -1,6 +1,8 @@
 // Wirewright on generated sheets of 1,000, 10,000 and 100,000 objects, through the built plug-in as the schematic
 // editor drives it: building the obstacle tree (creating the router instance), routing connections between pins of
-// neighbouring parts and across the sheet, and drawing the sheet's own wires again one at a time. Each connection is
+// neighbouring parts and across the sheet, and drawing the sheet's own wires again one at a time. Beside the build
+// time, the tree's shape: its leaves and their mean and greatest depth, from a tree the router's core, linked into
+// this program, builds from the same sheet the way the plug-in does. Each connection is
 // one iteration; the counters give the median and 95th percentile time per connection, the share routed, the mean
 // length of a route over the shortest rectilinear length, and the routes the route check finds fault with (through
 // a part or a point of another net, or along a wire). The environment variable WIREWRIGHT_PLUGIN names another
@@ -12,6 +14,9 @@
 #include "hostsim/plexa/DocumentStore.h"
 #include "hostsim/sheetgen/SheetGenerator.h"
 #include "platform/Folders.h"
+#include "router/New_SchProcs.h"
+#include "router/ObstacleGathering.h"
+#include "router/Options.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,13 +72,43 @@ struct Session {
     hostsim::RouterPlugin* router = nullptr;
 };
 
+// The depth of every leaf of the tree the router's core builds for the current sheet with the default clearance.
+std::vector<size_t> LeafDepths() {
+    wirewright::BindSchematicApi();
+    wirewright::TObstacleTree tree(1);
+    wirewright::Build(tree, wirewright::SchAPI_GetCurrentDocumentHandle(),
+                      wirewright::TRouteOptions::DefaultClearance - 1);
+    std::vector<size_t> depths;
+    std::vector<std::pair<const wirewright::TObstacle*, size_t>> pending;
+    if (tree.Root != nullptr)
+        pending.emplace_back(tree.Root, 0);
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (node->IsLeaf != 0) {
+            depths.push_back(depth);
+            continue;
+        }
+        pending.emplace_back(node->LowChild, depth + 1);
+        pending.emplace_back(node->HighChild, depth + 1);
+    }
+    return depths;
+}
+
 void BM_BuildTree(benchmark::State& state) {
     Session session(state.range(0));
     for (auto _ : state) {
         session.router->create();
         session.router->destroy();
     }
+    const std::vector<size_t> depths = LeafDepths();
+    double sum = 0;
+    for (const size_t depth : depths)
+        sum += double(depth);
     state.counters["objects"] = static_cast<double>(session.sheet->objects().size());
+    state.counters["leaves"] = static_cast<double>(depths.size());
+    state.counters["depth_mean"] = depths.empty() ? 0 : sum / double(depths.size());
+    state.counters["depth_max"] = depths.empty() ? 0 : double(*std::max_element(depths.begin(), depths.end()));
 }
 
 struct Connection {
