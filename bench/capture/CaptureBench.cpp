@@ -135,20 +135,14 @@ void BM_LaterCapture(benchmark::State& state) {
     fs::remove_all(Folder());
 }
 
-BENCHMARK(BM_FirstCapture)
-    ->ArgNames({"objects", "pascal"})
-    ->Args({100000, 0})
-    ->Args({100000, 1})
-    ->Iterations(FirstCaptures)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LaterCapture)
-    ->ArgNames({"objects", "pascal"})
-    ->Args({100000, 0})
-    ->Args({100000, 1})
-    ->Iterations(LaterCaptures)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// 100,000 objects in either language, timed by hand.
+void Cases(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"objects", "pascal"})->Args({100000, 0})->Args({100000, 1});
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_FirstCapture)->Apply(Cases)->Iterations(FirstCaptures);
+BENCHMARK(BM_LaterCapture)->Apply(Cases)->Iterations(LaterCaptures);
 
 } // namespace
 
