@@ -54,11 +54,11 @@ private:
 
     bool isPascal_;
     std::string_view prefix_;
-    std::string indent_;
-    std::string lineStart_; // the indentation, then the prefix
     char terminator_;
     std::int32_t referenceX_;
     std::int32_t referenceY_;
+    std::string indent_;
+    std::string lineStart_; // the indentation, then the prefix
     std::string code_;
 };
 
