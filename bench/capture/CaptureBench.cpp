@@ -2,7 +2,8 @@
 // reads each object through the schematic server's exported functions, as in the host, and writes the script file.
 // Two cases, each with a fixed number of captures: the first capture of a freshly opened sheet, where the server
 // still gives every part the texts it lacks, and later captures of a sheet captured once already. Only the captures
-// are timed; items_per_second is objects captured per second.
+// are timed; items_per_second is objects captured per second of elapsed time, cpu_objects_per_second per second of
+// the processor's time.
 #include "capture/Sch2Scpt.h"
 #include "capture/SchProcs.h"
 #include "hostkit/ClientProcs.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -76,26 +78,30 @@ public:
     // written.
     std::optional<double> Capture() {
         const auto began = std::chrono::steady_clock::now();
+        const std::clock_t cpuBegan = std::clock();
         TFailureMessages messages;
         snapscribe::TMacroRecorder recorder(setUp_, messages);
         if (!recorder.Execute()) {
             Failure = "no script:" + messages.Failure;
             return std::nullopt;
         }
+        CpuSeconds += double(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     }
     double ScriptMegabytes() const { return static_cast<double>(fs::file_size(setUp_.MacroFileName)) / 1e6; }
 
     int64_t Objects = 0;
     std::string Failure;
+    double CpuSeconds = 0; // the processor's time of the captures so far, which a loaded machine disturbs less
 
 private:
     hostsim::Host host_;
     snapscribe::TSetUpInfo setUp_;
 };
 
-void Report(benchmark::State& state, int64_t objects, double scriptMegabytes) {
+void Report(benchmark::State& state, int64_t objects, double scriptMegabytes, double cpuSeconds) {
     state.SetItemsProcessed(state.iterations() * objects);
+    state.counters["cpu_objects_per_second"] = cpuSeconds > 0 ? double(state.iterations() * objects) / cpuSeconds : 0;
     state.counters["objects"] = static_cast<double>(objects);
     state.counters["script_MB"] = scriptMegabytes;
 }
@@ -103,6 +109,7 @@ void Report(benchmark::State& state, int64_t objects, double scriptMegabytes) {
 void BM_FirstCapture(benchmark::State& state) {
     int64_t objects = 0;
     double scriptMegabytes = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         TSelectedSheet sheet(state.range(0), state.range(1) != 0);
         const std::optional<double> took = sheet.Capture();
@@ -113,8 +120,9 @@ void BM_FirstCapture(benchmark::State& state) {
         state.SetIterationTime(*took);
         objects = sheet.Objects;
         scriptMegabytes = sheet.ScriptMegabytes();
+        cpuSeconds += sheet.CpuSeconds;
     }
-    Report(state, objects, scriptMegabytes);
+    Report(state, objects, scriptMegabytes, cpuSeconds);
     fs::remove_all(Folder());
 }
 
@@ -122,6 +130,7 @@ void BM_LaterCapture(benchmark::State& state) {
     {
         TSelectedSheet sheet(state.range(0), state.range(1) != 0);
         const bool captured = sheet.Capture().has_value(); // the first capture, not timed
+        sheet.CpuSeconds = 0;
         for (auto _ : state) {
             const std::optional<double> took = captured ? sheet.Capture() : std::nullopt;
             if (!took) {
@@ -130,7 +139,7 @@ void BM_LaterCapture(benchmark::State& state) {
             }
             state.SetIterationTime(*took);
         }
-        Report(state, sheet.Objects, captured ? sheet.ScriptMegabytes() : 0);
+        Report(state, sheet.Objects, captured ? sheet.ScriptMegabytes() : 0, sheet.CpuSeconds);
     }
     fs::remove_all(Folder());
 }
