@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace snapscribe {
 
@@ -34,10 +33,11 @@ struct TSetUpInfo {
 // written where the user asked, or not at all.
 inline constexpr std::size_t SetUpTextMaxLength = 255;
 
-// Reads the template, captures the circuit code into memory indented for the template, and writes the script once.
+// Owns the temporary circuit-code file from construction on: it is deleted at the end of a completed run and, on
+// every other path, when the recorder is destroyed.
 class TMacroRecorder {
 public:
-    // Makes the settings' document the editor's current one.
+    // Makes the settings' document the editor's current one and creates the temporary circuit-code file.
     TMacroRecorder(const TSetUpInfo& settings, TRecorderMessages& messages);
     TMacroRecorder(const TMacroRecorder&) = delete;
     TMacroRecorder& operator=(const TMacroRecorder&) = delete;
@@ -47,15 +47,16 @@ public:
     bool Execute();
 
     bool IsPascal() const { return isPascal_; }
+    const std::string& TempFileName() const { return tempFile_.Path(); }
 
 private:
     bool GenerateScript();
-    // Writes the block of every selected object into the circuit code.
-    void CaptureObjects();
+    // Writes the block of every selected object into the circuit-code file; false without a document.
+    bool CaptureObjects();
     // Fills the dialog declaration and code for the variables the parts declared.
     void BuildDialog();
-    // Writes the template's lines into the script, each placeholder line followed by its expansion.
-    void WriteScript(const std::vector<std::string>& templateLines);
+    // Copies the template into the script, each placeholder line followed by its expansion.
+    void WriteScript(const std::string& templatePath);
     void WriteExpansion(TPlaceholder placeholder, std::string_view indent, TTextFileWriter& script);
     void WriteCircuitCode(std::string_view indent, TTextFileWriter& script);
 
@@ -64,6 +65,7 @@ private:
     hostkit::TInterfaceRef<hostkit::IServerDocumentView> documentView_;
     TSchHandle documentHandle_ = 0;
     std::string macroFileName_;
+    TTemporaryFile tempFile_;
     TStatementWriter statements_;
     TStrList variables_;
     TStrList dialogDeclaration_;

@@ -1,4 +1,4 @@
-// The run of the macro recorder: the template, the object walk, the dialog and the script written once.
+// The run of the macro recorder: the object walk, the dialog and the template copy.
 #include "capture/Sch2Scpt.h"
 
 #include "capture/Dlg.h"
@@ -12,9 +12,12 @@ namespace snapscribe {
 
 namespace {
 
+// The circuit code moves to its file in pieces of about this size.
+constexpr std::size_t CircuitCodeChunk = 1 << 20;
+
 constexpr const char* GenerationFailed = "A problem occurred while creating script.";
 
-// Destroys the host's iterator also when capturing fails.
+// Destroys the host's iterator also when writing the circuit code fails.
 class TIteratorScope {
 public:
     explicit TIteratorScope(TSchHandle iterator) : iterator_(iterator) {}
@@ -25,22 +28,6 @@ public:
 private:
     TSchHandle iterator_;
 };
-
-std::vector<std::string> ReadTemplate(const std::string& path) {
-    TTextFileReader source(path);
-    std::vector<std::string> lines;
-    for (std::string line; source.ReadLine(line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The indentation of the first circuit-code placeholder, which the circuit code is generated with.
-std::string_view CircuitCodeIndent(const std::vector<std::string>& templateLines) {
-    for (const std::string& line : templateLines)
-        if (FindPlaceholder(line) == phCircuitCode)
-            return LeadingBlanks(line);
-    return {};
-}
 
 void WriteLines(std::string_view indent, const std::vector<std::string>& lines, TTextFileWriter& script) {
     for (const std::string& line : lines) {
@@ -71,17 +58,18 @@ bool TMacroRecorder::GenerateScript() {
         return false;
     }
     // Without a document nothing can be captured: fail before the script file is touched.
-    if (documentHandle_ == 0)
+    if (!CaptureObjects())
         return false;
-    const std::vector<std::string> templateLines = ReadTemplate(templatePath);
-    statements_.SetIndent(CircuitCodeIndent(templateLines));
-    CaptureObjects();
     BuildDialog();
-    WriteScript(templateLines);
+    WriteScript(templatePath);
+    tempFile_.Remove();
     return true;
 }
 
-void TMacroRecorder::CaptureObjects() {
+bool TMacroRecorder::CaptureObjects() {
+    if (documentHandle_ == 0)
+        return false;
+    TTextFileWriter circuitFile(tempFile_.Path());
     const TSchHandle iterator = SchAPI_CreateIterator(documentHandle_, 0);
     if (iterator != 0) {
         const TIteratorScope scope(iterator);
@@ -91,10 +79,18 @@ void TMacroRecorder::CaptureObjects() {
             if (!wrapper)
                 continue;
             wrapper->Handle = object;
-            wrapper->ReadForCapture();
+            wrapper->Query(qmRead);
             RecordObject(*wrapper, statements_, variables_);
+            if (statements_.Code().size() >= CircuitCodeChunk) {
+                circuitFile.Write(statements_.Code());
+                statements_.Clear();
+            }
         }
     }
+    circuitFile.Write(statements_.Code());
+    statements_.Clear();
+    circuitFile.Close();
+    return true;
 }
 
 void TMacroRecorder::BuildDialog() {
@@ -109,9 +105,11 @@ void TMacroRecorder::BuildDialog() {
         BuildBasicDialog(variables_, widths.Average, dialogDeclaration_, dialogCode_);
 }
 
-void TMacroRecorder::WriteScript(const std::vector<std::string>& templateLines) {
+void TMacroRecorder::WriteScript(const std::string& templatePath) {
+    TTextFileReader source(templatePath);
     TTextFileWriter script(macroFileName_);
-    for (const std::string& line : templateLines) {
+    std::string line;
+    while (source.ReadLine(line)) {
         script.WriteLine(line);
         const TPlaceholder placeholder = FindPlaceholder(line);
         if (placeholder != phNone)
@@ -140,22 +138,23 @@ void TMacroRecorder::WriteExpansion(TPlaceholder placeholder, std::string_view i
     case phNone:
         return;
     }
+    script.Flush();
 }
 
 void TMacroRecorder::WriteCircuitCode(std::string_view indent, TTextFileWriter& script) {
-    const std::string_view code = statements_.Code();
-    const std::string_view generated = statements_.Indent();
-    if (indent == generated) {
-        script.Write(code);
-        return;
-    }
-    // A further placeholder indented otherwise: every line starts with the generated indentation, which is replaced.
-    for (std::size_t start = 0; start < code.size();) {
-        const std::size_t lineFeed = code.find('\n', start);
-        const std::size_t end = lineFeed == std::string_view::npos ? code.size() : lineFeed + 1;
-        script.Write(indent);
-        script.Write(code.substr(start + generated.size(), end - start - generated.size()));
-        start = end;
+    // Copied in blocks: every line of the circuit code ends in CR LF, so each line start follows a line feed.
+    TTextFileReader circuitFile(tempFile_.Path());
+    bool lineStart = true;
+    for (std::string_view block = circuitFile.ReadBlock(); !block.empty(); block = circuitFile.ReadBlock()) {
+        while (!block.empty()) {
+            if (lineStart)
+                script.Write(indent);
+            const std::size_t lineFeed = block.find('\n');
+            lineStart = lineFeed != std::string_view::npos;
+            const std::size_t length = lineStart ? lineFeed + 1 : block.size();
+            script.Write(block.substr(0, length));
+            block.remove_prefix(length);
+        }
     }
 }
 

@@ -20,16 +20,10 @@ void AppendNumber(std::string& code, std::int64_t value) {
 
 TStatementWriter::TStatementWriter(bool isPascal, std::int32_t referenceX, std::int32_t referenceY)
     : isPascal_(isPascal), prefix_(isPascal ? "" : "Call "), terminator_(isPascal ? ';' : ' '), referenceX_(referenceX),
-      referenceY_(referenceY), lineStart_(prefix_) {}
-
-void TStatementWriter::SetIndent(std::string_view indent) {
-    indent_ = indent;
-    lineStart_ = indent_;
-    lineStart_ += prefix_;
-}
+      referenceY_(referenceY) {}
 
 void TStatementWriter::BeginStatement() {
-    code_ += lineStart_;
+    code_ += prefix_;
 }
 
 void TStatementWriter::EndStatement() {
@@ -56,7 +50,6 @@ void TStatementWriter::WriteStatement(std::string_view statement) {
 }
 
 void TStatementWriter::EndBlock() {
-    code_ += indent_;
     code_ += "\r\n";
 }
 
@@ -97,11 +90,7 @@ void TStatementWriter::AddByteValue(std::string_view name, std::uint8_t value) {
 }
 
 void TStatementWriter::AddAngleValue(std::string_view name, const TReal48& angle) {
-    BeginStringParameter(name);
-    code_ += '"';
-    AppendReal(code_, angle.ToDouble());
-    code_ += '"';
-    EndParameter();
+    AddStringParameter(name, '"' + FormatReal(angle.ToDouble()) + '"');
 }
 
 void TStatementWriter::AddBooleanParameter(std::uint8_t flag, std::string_view name) {

@@ -10,15 +10,11 @@
 
 namespace snapscribe {
 
-// Collects the circuit code in memory, every line (the empty ones too) starting with the indentation it has in the
-// script. Every position is written relative to the reference point, as an offset added to the script's own X and Y.
+// Collects the circuit code in memory; the recorder moves it to the circuit-code file as it grows. Every position is
+// written relative to the reference point, as an offset added to the script's own X and Y.
 class TStatementWriter {
 public:
     TStatementWriter(bool isPascal, std::int32_t referenceX, std::int32_t referenceY);
-
-    // The indentation of the lines written from now on; none at first.
-    void SetIndent(std::string_view indent);
-    const std::string& Indent() const { return indent_; }
 
     // StatementPrefix, Statement, LineTerminator, end of line.
     void WriteStatement(std::string_view statement);
@@ -43,7 +39,9 @@ public:
     void AddVertexParameters(std::span<const TSchPoint> vertices);
 
     bool IsPascal() const { return isPascal_; }
+    // The code written since the last Clear.
     const std::string& Code() const { return code_; }
+    void Clear() { code_.clear(); }
 
 private:
     void BeginStatement();
