@@ -55,8 +55,6 @@ private:
     char terminator_;
     std::int32_t referenceX_;
     std::int32_t referenceY_;
-    std::string indent_;
-    std::string lineStart_; // the indentation, then the prefix
     std::string code_;
 };
 
