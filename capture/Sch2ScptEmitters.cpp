@@ -86,12 +86,10 @@ void EmitImage(TImage& o, TStatementWriter& out) {
     AddSelection(out);
     out.AddBooleanParameter(o.IsSolid, "IsSolid");
     out.AddBooleanParameter(o.KeepAspect, "KeepAspect");
-    out.AddTextParameter("FileName", TextFromHost(o.FileName));
+    out.AddTextParameter("FileName", TextViewFromHost(o.FileName));
 }
 
 void EmitJunction(TJunction& o, TStatementWriter& out) {
-    // The junction's record is read once more before it is written.
-    o.Query(qmRead);
     AddLocation(out, o);
     out.AddByteValue("Size", o.Size);
     out.AddIntegerValue("Color", o.Color);
@@ -104,7 +102,7 @@ template <typename Label> void EmitLabel(Label& o, TStatementWriter& out) {
     out.AddByteValue("Orientation", o.Orientation);
     out.AddIntegerValue("Color", o.Color);
     AddSelection(out);
-    out.AddTextParameter("S", TextFromHost(o.Text));
+    out.AddTextParameter("S", TextViewFromHost(o.Text));
 }
 
 void EmitLayoutDirective(TLayoutDirective& o, TStatementWriter& out) {
@@ -174,7 +172,7 @@ void EmitPort(TPort& o, TStatementWriter& out) {
     out.AddIntegerValue("AreaColor", o.AreaColor);
     out.AddIntegerValue("TextColor", o.TextColor);
     AddSelection(out);
-    out.AddTextParameter("Name", TextFromHost(o.Name));
+    out.AddTextParameter("Name", TextViewFromHost(o.Name));
 }
 
 void EmitPowerObject(TPowerObject& o, TStatementWriter& out) {
@@ -183,7 +181,7 @@ void EmitPowerObject(TPowerObject& o, TStatementWriter& out) {
     out.AddByteValue("Orientation", o.Orientation);
     out.AddIntegerValue("Color", o.Color);
     AddSelection(out);
-    out.AddTextParameter("S", TextFromHost(o.Text));
+    out.AddTextParameter("S", TextViewFromHost(o.Text));
 }
 
 void EmitRectangle(TRectangle& o, TStatementWriter& out) {
@@ -213,7 +211,7 @@ template <typename Marker> void EmitMarker(Marker& o, TStatementWriter& out) {
     AddLocation(out, o);
     out.AddIntegerValue("Color", o.Color);
     AddSelection(out);
-    out.AddTextParameter("S", TextFromHost(o.Text));
+    out.AddTextParameter("S", TextViewFromHost(o.Text));
 }
 
 // "PartDescription1" to "PartDescription16".
@@ -225,17 +223,6 @@ const std::array<std::string, SchPartDescriptionCount> DescriptionNames = [] {
 }();
 
 void EmitPart(TSchPart& o, TStatementWriter& out, TStrList& variables) {
-    // One text wrapper reads the descriptions. Its text is emptied before each read, so that a field without a text
-    // object, which the host does not answer, does not repeat the field before it.
-    std::string descriptions[SchPartDescriptionCount];
-    TText field;
-    for (int i = 0; i < SchPartDescriptionCount; ++i) {
-        field.Handle = o.DescriptionHandles[i];
-        field.Text[0] = '\0';
-        field.Query(qmRead);
-        descriptions[i] = TextFromHost(field.Text);
-    }
-
     AddLocation(out, o);
     out.AddByteValue("CompDisplayMode", o.CompDisplayMode);
     out.AddBooleanParameter(o.IsMirrored, "IsMirrored");
@@ -244,15 +231,22 @@ void EmitPart(TSchPart& o, TStatementWriter& out, TStrList& variables) {
     out.AddIntegerValue("PartId", o.PartId);
     out.AddBooleanParameter(o.ShowHiddenFields, "ShowHiddenFields");
     out.AddBooleanParameter(o.ShowHiddenPins, "ShowHiddenPins");
-    out.AddTextParameter("LibReference", TextFromHost(o.LibReference));
-    out.AddTextParameter("FootPrint", TextFromHost(o.FootPrint));
+    out.AddTextParameter("LibReference", TextViewFromHost(o.LibReference));
+    out.AddTextParameter("FootPrint", TextViewFromHost(o.FootPrint));
     out.AddTextParameter("Designator", o.ReadTextField(DesignatorField));
     RecordPartType(o.ReadTextField(PartTypeField), out, variables);
+    // One text wrapper reads the descriptions. Its text is emptied before each read, so that a field without a text
+    // object, which the host does not answer, does not repeat the field before it.
+    TText field;
     for (int i = 0; i < SchPartDescriptionCount; ++i) {
-        const std::string_view description = platform::TrimBlanks(descriptions[i]);
-        if (description.empty() || description == "*")
+        field.Handle = o.DescriptionHandles[i];
+        field.Text[0] = '\0';
+        field.QueryText(qmRead);
+        const std::string_view description = TextViewFromHost(field.Text);
+        const std::string_view trimmed = platform::TrimBlanks(description);
+        if (trimmed.empty() || trimmed == "*")
             continue;
-        out.AddTextParameter(DescriptionNames[i], descriptions[i]);
+        out.AddTextParameter(DescriptionNames[i], description);
     }
 }
 

@@ -51,8 +51,12 @@ void AppendQuotedLiteral(std::string& out, std::string_view text, char quote, bo
         if (any)
             out += joiner;
         any = true;
-        const std::string code = std::to_string(static_cast<unsigned char>(c));
-        out += isPascal ? "#" + code : "Chr(" + code + ")";
+        std::array<char, 4> code{};
+        const auto digits = std::to_chars(code.data(), code.data() + code.size(), static_cast<unsigned char>(c));
+        out += isPascal ? "#" : "Chr(";
+        out.append(code.data(), digits.ptr);
+        if (!isPascal)
+            out += ')';
     }
     if (open)
         out += quote;
@@ -61,8 +65,16 @@ void AppendQuotedLiteral(std::string& out, std::string_view text, char quote, bo
 } // namespace
 
 std::string FormatReal(double value) {
-    if (value == 0)
-        return " 0.00000000000000E+0000";
+    std::string formatted;
+    AppendReal(formatted, value);
+    return formatted;
+}
+
+void AppendReal(std::string& out, double value) {
+    if (value == 0) {
+        out += " 0.00000000000000E+0000";
+        return;
+    }
     std::array<char, 64> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
                                       std::chars_format::scientific, 14);
@@ -70,13 +82,12 @@ std::string FormatReal(double value) {
     // to_chars writes "9.00000000000000e+01"; the runtime's format wants four exponent digits.
     const std::size_t e = text.find('e');
     const std::string_view exponent = text.substr(e + 2);
-    std::string formatted(value < 0 ? "-" : " ");
-    formatted += text.substr(0, e);
-    formatted += 'E';
-    formatted += text[e + 1];
-    formatted.append(exponent.size() < 4 ? 4 - exponent.size() : 0, '0');
-    formatted += exponent;
-    return formatted;
+    out += value < 0 ? '-' : ' ';
+    out += text.substr(0, e);
+    out += 'E';
+    out += text[e + 1];
+    out.append(exponent.size() < 4 ? 4 - exponent.size() : 0, '0');
+    out += exponent;
 }
 
 void AppendDoubleQuotedLiteral(std::string& out, std::string_view text, bool isPascal) {

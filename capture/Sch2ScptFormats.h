@@ -9,6 +9,8 @@ namespace snapscribe {
 // An angle in the runtime's default real format: 23 characters, a blank (or "-"), one digit, ".", 14 digits, "E",
 // the exponent's sign and 4 exponent digits. 90 gives " 9.00000000000000E+0001".
 std::string FormatReal(double value);
+// The same, appended to Out.
+void AppendReal(std::string& out, double value);
 
 // A sheet text as a string literal of the script, so that the script means what the sheet says. A text of plain
 // characters is the text between two quote characters. Inside, the literal's own quote character is doubled, and

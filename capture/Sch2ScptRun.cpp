@@ -79,7 +79,7 @@ bool TMacroRecorder::CaptureObjects() {
             if (!wrapper)
                 continue;
             wrapper->Handle = object;
-            wrapper->Query(qmRead);
+            wrapper->ReadForCapture();
             RecordObject(*wrapper, statements_, variables_);
             if (statements_.Code().size() >= CircuitCodeChunk) {
                 circuitFile.Write(statements_.Code());

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Abi.h"
 
@@ -25,8 +26,11 @@ inline constexpr int SchTextMaxLength = SchTextBufferSize - 1;
 
 // A text the host left in a buffer: up to its first zero, never more than MaxLength characters, so that a buffer the
 // host did not terminate is not overrun.
+inline std::string_view TextViewFromHost(const char* Buffer, size_t MaxLength = SchTextMaxLength) {
+    return std::string_view(Buffer, static_cast<size_t>(std::find(Buffer, Buffer + MaxLength, '\0') - Buffer));
+}
 inline std::string TextFromHost(const char* Buffer, size_t MaxLength = SchTextMaxLength) {
-    return std::string(Buffer, std::find(Buffer, Buffer + MaxLength, '\0'));
+    return std::string(TextViewFromHost(Buffer, MaxLength));
 }
 
 // The unique id passes through a buffer of its own size.

@@ -73,6 +73,10 @@ int32_t TBusEntry::Query(uint8_t Mode) {
 
 int32_t TText::Query(uint8_t Mode) {
     TSchObject::Query(Mode);
+    return QueryText(Mode);
+}
+
+int32_t TText::QueryText(uint8_t Mode) {
     return SchQuery<&TSchApiTable::SchAPI_QueryText>(Mode, Handle, &X, &Y, &Attribute1, &Attribute2, &Text, &Attribute3,
                                                      &Color, &Selection);
 }
@@ -125,14 +129,22 @@ TSchPart::TSchPart(TSchHandle Handle)
                                         &ExtraTexts[4], &ExtraTexts[5], &ExtraTexts[6], &ExtraTexts[7]} {}
 
 int32_t TSchPart::Query(uint8_t Mode) {
+    const int32_t Result = QueryRecord(Mode);
+    SchAPI_QuerySchPartUniqueId(Mode, Handle, UniqueId);
+    return Result;
+}
+
+int32_t TSchPart::ReadForCapture() {
+    return QueryRecord(qmRead);
+}
+
+int32_t TSchPart::QueryRecord(uint8_t Mode) {
     TSchObject::Query(Mode);
-    const int32_t Result = SchQuery<&TSchApiTable::SchAPI_QuerySchPart>(
+    return SchQuery<&TSchApiTable::SchAPI_QuerySchPart>(
         Mode, Handle, &X, &Y, &CompDisplayMode, &IsMirrored, &Orientation, &Selection, &PartId, &ShowHiddenFields,
         &ShowHiddenPins, &LibReference, &FootPrint, &ExtraText1, &ExtraValue1, ExtraTexts, ExtraTextsHigh, &ExtraText2,
         &DesignatorHandle, &PartTypeHandle, &ExtraTextHandle, DescriptionHandles, DescriptionHandlesHigh, &ExtraByte1,
         &ExtraByte2, &ExtraValue2, &Color, &ExtraValue3);
-    SchAPI_QuerySchPartUniqueId(Mode, Handle, UniqueId);
-    return Result;
 }
 
 std::string TSchPart::ReadTextField(int FieldCode) const {
@@ -145,7 +157,7 @@ std::string TSchPart::ReadTextField(int FieldCode) const {
         Field.Handle = ExtraTextHandle;
     else if (FieldCode == PartTypeField)
         Field.Handle = PartTypeHandle;
-    Field.Query(qmRead);
+    Field.QueryText(qmRead);
     return TextFromHost(Field.Text);
 }
 

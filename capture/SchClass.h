@@ -36,6 +36,8 @@ public:
 
     // The common query, SchAPI_QueryPrimitive; a read overwrites Kind with the host's object id, all 8 bits.
     virtual int32_t Query(uint8_t Mode);
+    // Reads what a capture writes of the object: a read query, less what no script sets.
+    virtual int32_t ReadForCapture() { return Query(qmRead); }
     // All four -1 without a handle.
     virtual void GetBoundingRectangle(int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2);
     // True when the host says the user may have changed the object; the record is then read again.
@@ -99,6 +101,8 @@ class TText final : public TSchObject, public TTextRecord {
 public:
     explicit TText(TSchHandle Handle = 0) : TSchObject(Handle, skText), Texts{&Text} {}
     int32_t Query(uint8_t Mode) override;
+    // SchAPI_QueryText alone: the text with its place and attributes in one host call, all a part's field needs.
+    int32_t QueryText(uint8_t Mode);
 
 private:
     TOwnedTexts<1> Texts;
@@ -210,11 +214,16 @@ public:
     explicit TSchPart(TSchHandle Handle = 0);
     // The common query, SchAPI_QuerySchPart, then the unique id; answers SchAPI_QuerySchPart's result.
     int32_t Query(uint8_t Mode) override;
+    // The read without the unique id, which a script cannot give the part it places.
+    int32_t ReadForCapture() override;
     // The text of a field of the part, read through a text wrapper: 17 designator, 18 to 33 descriptions 1 to 16,
     // 34 the further text, 35 part type; any other code reads the null handle.
     std::string ReadTextField(int FieldCode) const;
 
 private:
+    // The common query and SchAPI_QuerySchPart; answers the latter's result.
+    int32_t QueryRecord(uint8_t Mode);
+
     TOwnedTexts<4 + SchPartExtraTextCount> Texts;
 };
 

@@ -80,7 +80,7 @@ struct TPinBands {
 };
 
 // One sheet object by its kind; Rect is the object's rectangle grown by Margin.
-void AddSheetObject(TObstacleTree& Tree, THostHandle Object, int32_t Margin) {
+void AddSheetObject(TObstacleSink& Obstacles, THostHandle Object, int32_t Margin) {
     const uint8_t Kind = ObjectKindOf(Object);
     TBoundingRect Rect = HostRectOf(Object);
     Rect.Inflate(Margin);
@@ -92,54 +92,56 @@ void AddSheetObject(TObstacleTree& Tree, THostHandle Object, int32_t Margin) {
     case okBus:
     case okPolyline:
     case okWire:
-        AddPolyline(Tree, Object);
+        AddPolyline(Obstacles, Object);
         return;
     case okBusEntry:
     case okPowerObject:
         Rect.Deflate(Margin);
         break;
     case okJunction:
-        AddJunction(Tree, Object);
+        AddJunction(Obstacles, Object);
         return;
     case okAnnotation:
     case okNetLabel:
         Rect.Deflate(Margin + 1);
-        Tree.AddObstacle(Rect, okAnnotation);
+        Obstacles.AddObstacle(Rect, okAnnotation);
         return;
     case okPart:
-        AddPart(Tree, Rect, Object, Margin);
+        AddPart(Obstacles, Rect, Object, Margin);
         return;
     case okPort:
         Rect.Top -= Margin;
         Rect.Bottom += Margin;
         break;
     case okTextObject:
-        AddTextObject(Tree, Object, Margin);
+        AddTextObject(Obstacles, Object, Margin);
         return;
     default:
         break;
     }
-    Tree.AddObstacle(Rect, Kind);
+    Obstacles.AddObstacle(Rect, Kind);
 }
 
 } // namespace
 
 void Build(TObstacleTree& Tree, THostHandle SheetHandle, int32_t Margin) {
+    TObstacleBatch Batch;
     const THostHandle Iterator = SchAPI_CreateIterator(SheetHandle, 0);
     for (THostHandle Object = SchAPI_GetFirstObject(Iterator); Object != 0; Object = SchAPI_GetNextObject(Iterator))
-        AddSheetObject(Tree, Object, Margin);
-    AddSheetBorder(Tree);
-    AddTitleBlock(Tree);
+        AddSheetObject(Batch, Object, Margin);
+    AddSheetBorder(Batch);
+    AddTitleBlock(Batch);
     SchAPI_DestroyIterator(Iterator);
+    Tree.AddBalanced(Batch.Seeds);
 }
 
-void AddWire(TObstacleTree& Tree, THostHandle WireHandle) {
-    AddPolyline(Tree, WireHandle);
+void AddWire(TObstacleSink& Obstacles, THostHandle WireHandle) {
+    AddPolyline(Obstacles, WireHandle);
 }
 
 // Straight runs of the object's segments as zero-width or zero-height rectangles, and a mark around each end. A run
 // goes on while the next segment keeps its orientation, but the last segment always stands alone.
-void AddPolyline(TObstacleTree& Tree, THostHandle ObjectHandle) {
+void AddPolyline(TObstacleSink& Obstacles, THostHandle ObjectHandle) {
     TSchAbstractPolyLineObject Line(ObjectHandle);
     Line.Query(qmRead);
     const int32_t Count = Line.VertexCount;
@@ -160,26 +162,26 @@ void AddPolyline(TObstacleTree& Tree, THostHandle ObjectHandle) {
         TBoundingRect Run;
         Run.SetCorners(Start, Vertex(i + 1));
         Run.Normalize();
-        Tree.AddObstacle(Run, okWire);
+        Obstacles.AddObstacle(Run, okWire);
         Start = Vertex(i + 1);
     }
-    Tree.AddObstacle(MarkAround(Vertex(1)), okJunction);
-    Tree.AddObstacle(MarkAround(Vertex(Count)), okJunction);
+    Obstacles.AddObstacle(MarkAround(Vertex(1)), okJunction);
+    Obstacles.AddObstacle(MarkAround(Vertex(Count)), okJunction);
 }
 
-void AddSegment(TObstacleTree& Tree, TPoint P1, TPoint P2) {
+void AddSegment(TObstacleSink& Obstacles, TPoint P1, TPoint P2) {
     OrderSegmentEnds(P1, P2);
     TBoundingRect Rect;
     if (P1.X == P2.X)
         Rect = TBoundingRect(P1.X - 1, MinCoord(P1.Y, P2.Y), P1.X + 1, MaxCoord(P1.Y, P2.Y));
     else
         Rect = TBoundingRect(MinCoord(P1.X, P2.X), P1.Y - 1, MaxCoord(P1.X, P2.X), P1.Y + 1);
-    Tree.AddObstacle(Rect, okRectangle);
+    Obstacles.AddObstacle(Rect, okRectangle);
 }
 
 // The pins along each side of the part form a band that is cut from the body; the bands keep Margin, the body one unit
 // more, so that routes can reach the pin ends.
-void AddPart(TObstacleTree& Tree, TBoundingRect Rect, THostHandle PartHandle, int32_t Margin) {
+void AddPart(TObstacleSink& Obstacles, TBoundingRect Rect, THostHandle PartHandle, int32_t Margin) {
     TSchComponent Component(PartHandle);
     Component.Query(qmRead);
     const bool ShowHidden = Component.ShowHiddenPins != 0;
@@ -206,36 +208,36 @@ void AddPart(TObstacleTree& Tree, TBoundingRect Rect, THostHandle PartHandle, in
             continue;
         Rect.CutSide(Band, TPinBands::Sides[i]);
         Band.Inflate(Margin);
-        Tree.AddObstacle(Band, okPart);
+        Obstacles.AddObstacle(Band, okPart);
     }
     Rect.Inflate(Margin + 1);
-    Tree.AddObstacle(Rect, okPart);
-    AddDesignator(Tree, Component.DesignatorHandle, Margin);
+    Obstacles.AddObstacle(Rect, okPart);
+    AddDesignator(Obstacles, Component.DesignatorHandle, Margin);
 }
 
 // A part without a designator text (handle 0) adds nothing: the host would report no rectangle for it.
-void AddDesignator(TObstacleTree& Tree, THostHandle TextHandle, int32_t Margin) {
+void AddDesignator(TObstacleSink& Obstacles, THostHandle TextHandle, int32_t Margin) {
     if (TextHandle == 0)
         return;
     TSchTextField Text(TextHandle);
     Text.Query(qmRead);
     if (Text.IsHidden == 0)
-        Tree.AddObstacle(TextRect(Text, Margin), okDesignator);
+        Obstacles.AddObstacle(TextRect(Text, Margin), okDesignator);
 }
 
-void AddTextObject(TObstacleTree& Tree, THostHandle TextHandle, int32_t Margin) {
+void AddTextObject(TObstacleSink& Obstacles, THostHandle TextHandle, int32_t Margin) {
     TSchTextField Text(TextHandle);
     Text.Query(qmRead);
-    Tree.AddObstacle(TextRect(Text, Margin), okTextObject);
+    Obstacles.AddObstacle(TextRect(Text, Margin), okTextObject);
 }
 
-void AddJunction(TObstacleTree& Tree, THostHandle JunctionHandle) {
+void AddJunction(TObstacleSink& Obstacles, THostHandle JunctionHandle) {
     TSchJunction Junction(JunctionHandle);
     Junction.Query(qmRead);
-    Tree.AddObstacle(MarkAround(Junction.Location), okJunction);
+    Obstacles.AddObstacle(MarkAround(Junction.Location), okJunction);
 }
 
-void AddSheetBorder(TObstacleTree& Tree) {
+void AddSheetBorder(TObstacleSink& Obstacles) {
     TBoundingRect Sheet;
     Sheet.SetToSheet();
     TBoundingRect Top = Sheet, Right = Sheet, Bottom = Sheet, Left = Sheet;
@@ -244,12 +246,12 @@ void AddSheetBorder(TObstacleTree& Tree) {
     Bottom.Top = Sheet.Bottom + BorderDepth;
     Left.Right = Sheet.Left + BorderDepth;
     for (const TBoundingRect& Band : {Top, Right, Bottom, Left})
-        Tree.AddObstacle(Band, okUnknown);
+        Obstacles.AddObstacle(Band, okUnknown);
 }
 
 // The title block's size follows the document's title block options. A title block style the router does not know adds
 // no title block, rather than blocking the whole sheet.
-void AddTitleBlock(TObstacleTree& Tree) {
+void AddTitleBlock(TObstacleSink& Obstacles) {
     TSchSheetOptions Options(SchAPI_GetCurrentDocumentHandle());
     Options.Query(qmRead);
     int32_t LeftInset, Top; // from the sheet's right edge; the top's height
@@ -268,7 +270,7 @@ void AddTitleBlock(TObstacleTree& Tree) {
     TBoundingRect Sheet;
     Sheet.SetToSheet();
     const TBoundingRect Block(Sheet.Right - LeftInset, TitleBlockBottom, Sheet.Right - TitleBlockRightGap, Top);
-    Tree.AddObstacle(Block, okRectangle);
+    Obstacles.AddObstacle(Block, okRectangle);
 }
 
 } // namespace wirewright

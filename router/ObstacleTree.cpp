@@ -1,7 +1,9 @@
 #include "router/ObstacleTree.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <numeric>
 #include <vector>
 
 namespace wirewright {
@@ -171,6 +173,35 @@ TObstacleTree::TObstacleTree(int32_t AGridSize) : GridSize(AGridSize) {}
 
 void TObstacleTree::AddObstacle(const TBoundingRect& Rect, uint8_t Kind) {
     Insert(Root, &Nodes.emplace_back(Rect, Kind), 0);
+}
+
+void TObstacleTree::AddBalanced(const std::vector<TObstacleSeed>& Seeds) {
+    if (Seeds.empty())
+        return;
+    std::vector<uint32_t> Order(Seeds.size());
+    std::iota(Order.begin(), Order.end(), 0u);
+    TObstacle* Built = BuildBalanced(Seeds, Order, 0, Order.size(), 0);
+    Root = Root == nullptr ? Built : &Nodes.emplace_back(Root, Built);
+}
+
+TObstacle* TObstacleTree::BuildBalanced(const std::vector<TObstacleSeed>& Seeds, std::vector<uint32_t>& Order,
+                                        size_t First, size_t Last, int Dimension) {
+    if (Last - First == 1) {
+        const TObstacleSeed& Seed = Seeds[Order[First]];
+        return &Nodes.emplace_back(Seed.Rect, Seed.Kind);
+    }
+    // As a leaf split does, equal coordinates put the later seed low, where the walks meet it first.
+    const auto Before = [&Seeds, Dimension](uint32_t A, uint32_t B) {
+        const int32_t CA = Coordinate(Seeds[A].Rect, Dimension), CB = Coordinate(Seeds[B].Rect, Dimension);
+        return CA != CB ? CA < CB : A > B;
+    };
+    const size_t Middle = First + (Last - First) / 2;
+    std::nth_element(Order.begin() + std::ptrdiff_t(First), Order.begin() + std::ptrdiff_t(Middle),
+                     Order.begin() + std::ptrdiff_t(Last), Before);
+    const int Next = (Dimension + 1) % 4;
+    TObstacle* Low = BuildBalanced(Seeds, Order, First, Middle, Next);
+    TObstacle* High = BuildBalanced(Seeds, Order, Middle, Last, Next);
+    return &Nodes.emplace_back(Low, High);
 }
 
 void TObstacleTree::Insert(TObstacle*& Slot, TObstacle* Leaf, int Dimension) {

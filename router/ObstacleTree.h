@@ -1,6 +1,7 @@
 // The router's spatial index of everything a new wire must avoid or may join: a binary tree over rectangles whose
 // split dimension cycles through Left, Bottom, Right and Top with the depth, each node carrying its subtree's bounding
-// box. No balancing, no deletion.
+// box. The sheet's obstacles are built into a balanced tree in one pass; obstacles added later are inserted one by one
+// and never rebalanced. No deletion.
 //
 // Every query walks depth first, low child before high child, skipping each subtree whose box cannot hold an answer,
 // and stops at the first leaf that answers true unless said otherwise. A subtree is skipped only when none of its
@@ -13,15 +14,17 @@
 #include "router/EdgeList.h"
 #include "router/New_SchAPITypes.h"
 #include "router/Obstacle.h"
+#include "router/ObstacleSink.h"
 #include "router/Rectangle.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 namespace wirewright {
 
-class TObstacleTree {
+class TObstacleTree final : public TObstacleSink {
 public:
     TObstacle* Root = nullptr; // none while the tree is empty
     int32_t GridSize;          // the router instance's routing grid
@@ -34,7 +37,11 @@ public:
 
     bool IsEmpty() const { return Root == nullptr; }
     // Inserts a new unmarked leaf of Kind holding a copy of Rect.
-    void AddObstacle(const TBoundingRect& Rect, uint8_t Kind);
+    void AddObstacle(const TBoundingRect& Rect, uint8_t Kind) override;
+    // Adds a leaf for every seed as one balanced subtree (median splits through the same dimension cycle, equal
+    // coordinates putting the later seed low), which becomes the root, or the high child of a new root over the tree
+    // as it was.
+    void AddBalanced(const std::vector<TObstacleSeed>& Seeds);
 
     // --- Point queries (Margin >= 0 is the clearance the gathering grew obstacles by) -----------------------------
 
@@ -105,6 +112,9 @@ private:
     // Walks from Slot down to an empty slot or a leaf, splitting on coordinate Dimension (0 Left, 1 Bottom, 2 Right,
     // 3 Top) and growing every box passed.
     void Insert(TObstacle*& Slot, TObstacle* Leaf, int Dimension);
+    // The balanced subtree over the seeds Order[First, Last) (indices into Seeds), split on Dimension.
+    TObstacle* BuildBalanced(const std::vector<TObstacleSeed>& Seeds, std::vector<uint32_t>& Order, size_t First,
+                             size_t Last, int Dimension);
 
     std::deque<TObstacle> Nodes; // every node; fixed addresses
 };

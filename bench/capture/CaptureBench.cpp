@@ -1,6 +1,9 @@
 // Captures a generated sheet whose every object is selected into a script with the shipped template: the recorder
 // reads each object through the schematic server's exported functions, as in the host, and writes the script file.
-// Reports objects per second (items_per_second).
+// Two cases, each with a fixed number of captures: the first capture of a freshly opened sheet, where the server
+// still gives every part the texts it lacks, and later captures of a sheet captured once already. Only the captures
+// are timed; items_per_second is objects captured per second of elapsed time, cpu_objects_per_second per second of
+// the processor's time.
 #include "capture/Sch2Scpt.h"
 #include "capture/SchProcs.h"
 #include "hostkit/ClientProcs.h"
@@ -11,11 +14,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int64_t FirstCaptures = 3; // each on a sheet generated and opened anew
+constexpr int64_t LaterCaptures = 10;
 
 // A failed generation ends the benchmark with the box's text.
 class TFailureMessages : public snapscribe::TRecorderMessages {
@@ -25,48 +35,123 @@ public:
     std::string Failure;
 };
 
-// Parts enough for 100,000 objects with the generator's mix (parts, wires, junctions, labels, power objects).
+// Parts enough for the wanted number of objects with the generator's mix (parts, wires, junctions, labels, power
+// objects).
 int32_t PartsFor(int64_t objects) {
     return static_cast<int32_t>(objects * 466 / 1000);
 }
 
-void BM_CaptureSelectedSheet(benchmark::State& state) {
-    const bool isPascal = state.range(1) != 0;
-    const fs::path folder = fs::temp_directory_path() / "tessellon-capture-bench";
-    fs::create_directories(folder);
-
-    hostsim::HostSettings settings;
-    settings.ProgramFolder = TESSELLON_DATA_DIR; // the templates are found next to the host program
-    hostsim::Host host(settings);
-    hostkit::BindClientApi();
-    const fs::path sheetFile = folder / "selected.sch";
-    hostsim::Document& sheet = hostsim::generateSheet(
-        hostsim::shippedLibraryFile(), {.parts = PartsFor(state.range(0)), .seed = 1, .selectAll = true}, sheetFile);
-    const auto objects = static_cast<int64_t>(sheet.objects().size());
-    hostsim::ServerDocument& document = host.openDocument(sheetFile, "Sch");
-    snapscribe::BindSchematicApi();
-
-    snapscribe::TSetUpInfo setUp;
-    setUp.MacroType = isPascal ? "ClientPascal" : "ClientBasic";
-    setUp.MacroFileName = (folder / (isPascal ? "selected.trp" : "selected.bas")).string();
-    setUp.DocumentView = hostkit::TInterfaceRef<hostkit::IServerDocumentView>(document.view());
-    TFailureMessages messages;
-    for (auto _ : state) {
-        snapscribe::TMacroRecorder recorder(setUp, messages);
-        if (!recorder.Execute()) {
-            state.SkipWithError(("no script:" + messages.Failure).c_str());
-            break;
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * objects);
-    state.counters["objects"] = static_cast<double>(objects);
-    state.counters["script_MB"] = static_cast<double>(fs::file_size(setUp.MacroFileName)) / 1e6;
-    setUp.DocumentView.Reset();
-    hostsim::DocumentStore::instance().reset();
-    fs::remove_all(folder);
+fs::path Folder() {
+    return fs::temp_directory_path() / "tessellon-capture-bench";
 }
 
-BENCHMARK(BM_CaptureSelectedSheet)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+hostsim::HostSettings Settings() {
+    hostsim::HostSettings settings;
+    settings.ProgramFolder = TESSELLON_DATA_DIR; // the templates are found next to the host program
+    return settings;
+}
+
+// A freshly generated sheet of about Objects objects, all selected, open in a host, with the recorder's settings.
+class TSelectedSheet {
+public:
+    TSelectedSheet(int64_t objects, bool isPascal) : host_(Settings()) {
+        fs::create_directories(Folder());
+        hostkit::BindClientApi();
+        const fs::path sheetFile = Folder() / "selected.sch";
+        hostsim::Document& sheet = hostsim::generateSheet(
+            hostsim::shippedLibraryFile(), {.parts = PartsFor(objects), .seed = 1, .selectAll = true}, sheetFile);
+        Objects = static_cast<int64_t>(sheet.objects().size());
+        hostsim::ServerDocument& document = host_.openDocument(sheetFile, "Sch");
+        snapscribe::BindSchematicApi();
+        setUp_.MacroType = isPascal ? "ClientPascal" : "ClientBasic";
+        setUp_.MacroFileName = (Folder() / (isPascal ? "selected.trp" : "selected.bas")).string();
+        setUp_.DocumentView = hostkit::TInterfaceRef<hostkit::IServerDocumentView>(document.view());
+    }
+    ~TSelectedSheet() {
+        setUp_.DocumentView.Reset();
+        hostsim::DocumentStore::instance().reset();
+    }
+    TSelectedSheet(const TSelectedSheet&) = delete;
+    TSelectedSheet& operator=(const TSelectedSheet&) = delete;
+
+    // Captures the sheet once: the seconds it took, or none (the failure's text in Failure) when no script was
+    // written.
+    std::optional<double> Capture() {
+        const auto began = std::chrono::steady_clock::now();
+        const std::clock_t cpuBegan = std::clock();
+        TFailureMessages messages;
+        snapscribe::TMacroRecorder recorder(setUp_, messages);
+        if (!recorder.Execute()) {
+            Failure = "no script:" + messages.Failure;
+            return std::nullopt;
+        }
+        CpuSeconds += double(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
+    double ScriptMegabytes() const { return static_cast<double>(fs::file_size(setUp_.MacroFileName)) / 1e6; }
+
+    int64_t Objects = 0;
+    std::string Failure;
+    double CpuSeconds = 0; // the processor's time of the captures so far, which a loaded machine disturbs less
+
+private:
+    hostsim::Host host_;
+    snapscribe::TSetUpInfo setUp_;
+};
+
+void Report(benchmark::State& state, int64_t objects, double scriptMegabytes, double cpuSeconds) {
+    state.SetItemsProcessed(state.iterations() * objects);
+    state.counters["cpu_objects_per_second"] = cpuSeconds > 0 ? double(state.iterations() * objects) / cpuSeconds : 0;
+    state.counters["objects"] = static_cast<double>(objects);
+    state.counters["script_MB"] = scriptMegabytes;
+}
+
+void BM_FirstCapture(benchmark::State& state) {
+    int64_t objects = 0;
+    double scriptMegabytes = 0;
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        TSelectedSheet sheet(state.range(0), state.range(1) != 0);
+        const std::optional<double> took = sheet.Capture();
+        if (!took) {
+            state.SkipWithError(sheet.Failure.c_str());
+            break;
+        }
+        state.SetIterationTime(*took);
+        objects = sheet.Objects;
+        scriptMegabytes = sheet.ScriptMegabytes();
+        cpuSeconds += sheet.CpuSeconds;
+    }
+    Report(state, objects, scriptMegabytes, cpuSeconds);
+    fs::remove_all(Folder());
+}
+
+void BM_LaterCapture(benchmark::State& state) {
+    {
+        TSelectedSheet sheet(state.range(0), state.range(1) != 0);
+        const bool captured = sheet.Capture().has_value(); // the first capture, not timed
+        sheet.CpuSeconds = 0;
+        for (auto _ : state) {
+            const std::optional<double> took = captured ? sheet.Capture() : std::nullopt;
+            if (!took) {
+                state.SkipWithError(sheet.Failure.c_str());
+                break;
+            }
+            state.SetIterationTime(*took);
+        }
+        Report(state, sheet.Objects, captured ? sheet.ScriptMegabytes() : 0, sheet.CpuSeconds);
+    }
+    fs::remove_all(Folder());
+}
+
+// 100,000 objects in either language, timed by hand.
+void Cases(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"objects", "pascal"})->Args({100000, 0})->Args({100000, 1});
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_FirstCapture)->Apply(Cases)->Iterations(FirstCaptures);
+BENCHMARK(BM_LaterCapture)->Apply(Cases)->Iterations(LaterCaptures);
 
 } // namespace
 

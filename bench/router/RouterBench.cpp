@@ -1,10 +1,12 @@
 // Wirewright on generated sheets of 1,000, 10,000 and 100,000 objects, through the built plug-in as the schematic
 // editor drives it: building the obstacle tree (creating the router instance), routing connections between pins of
-// neighbouring parts and across the sheet, and drawing the sheet's own wires again one at a time. Each connection is
-// one iteration; the counters give the median and 95th percentile time per connection, the share routed, the mean
-// length of a route over the shortest rectilinear length, and the routes the route check finds fault with (through
-// a part or a point of another net, or along a wire). The environment variable WIREWRIGHT_PLUGIN names another
-// build of the plug-in to measure instead of the one built with this program.
+// neighbouring parts and across the sheet, and drawing the sheet's own wires again one at a time. Beside the build
+// time, the tree's shape: its leaves and their mean and greatest depth, from a tree the router's core, linked into
+// this program, builds from the same sheet the way the plug-in does. Each connection is one iteration; the counters
+// give the median and 95th percentile time per connection (elapsed, and the processor's time, which a loaded machine
+// disturbs less), the share routed, the mean length of a route over the shortest rectilinear length, and the routes
+// the route check finds fault with (through a part or a point of another net, or along a wire). The environment
+// variable WIREWRIGHT_PLUGIN names another build of the plug-in to measure instead of the one built with this program.
 #include "RouteCheck.h"
 #include "hostsim/host/Host.h"
 #include "hostsim/host/RouterPlugin.h"
@@ -12,12 +14,16 @@
 #include "hostsim/plexa/DocumentStore.h"
 #include "hostsim/sheetgen/SheetGenerator.h"
 #include "platform/Folders.h"
+#include "router/New_SchProcs.h"
+#include "router/ObstacleGathering.h"
+#include "router/Options.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -67,13 +73,43 @@ struct Session {
     hostsim::RouterPlugin* router = nullptr;
 };
 
+// The depth of every leaf of the tree the router's core builds for the current sheet with the default clearance.
+std::vector<size_t> LeafDepths() {
+    wirewright::BindSchematicApi();
+    wirewright::TObstacleTree tree(1);
+    wirewright::Build(tree, wirewright::SchAPI_GetCurrentDocumentHandle(),
+                      wirewright::TRouteOptions::DefaultClearance - 1);
+    std::vector<size_t> depths;
+    std::vector<std::pair<const wirewright::TObstacle*, size_t>> pending;
+    if (tree.Root != nullptr)
+        pending.emplace_back(tree.Root, 0);
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (node->IsLeaf != 0) {
+            depths.push_back(depth);
+            continue;
+        }
+        pending.emplace_back(node->LowChild, depth + 1);
+        pending.emplace_back(node->HighChild, depth + 1);
+    }
+    return depths;
+}
+
 void BM_BuildTree(benchmark::State& state) {
     Session session(state.range(0));
     for (auto _ : state) {
         session.router->create();
         session.router->destroy();
     }
+    const std::vector<size_t> depths = LeafDepths();
+    double sum = 0;
+    for (const size_t depth : depths)
+        sum += double(depth);
     state.counters["objects"] = static_cast<double>(session.sheet->objects().size());
+    state.counters["leaves"] = static_cast<double>(depths.size());
+    state.counters["depth_mean"] = depths.empty() ? 0 : sum / double(depths.size());
+    state.counters["depth_max"] = depths.empty() ? 0 : double(*std::max_element(depths.begin(), depths.end()));
 }
 
 struct Connection {
@@ -128,15 +164,17 @@ std::vector<Connection> Connections(const hostsim::Document& sheet, bool near, s
 
 // What the routing iterations measured, as counters.
 struct Tally {
-    std::vector<double> Times; // milliseconds, one per connection
+    std::vector<double> Times;    // milliseconds, one per connection
+    std::vector<double> CpuTimes; // the processor time of each, in milliseconds: steadier on a loaded machine
     size_t Routed = 0;
     size_t Faulty = 0;
     double Detour = 0; // sum over routed connections of route length / shortest rectilinear length
 
     // Checks the routed wire, which the route fills from its start, against the sheet.
-    void Add(double milliseconds, bool ok, const hostsim::Document& sheet, const hostsim::SheetObject& wire,
-             Point start, Point goal) {
+    void Add(double milliseconds, double cpuMilliseconds, bool ok, const hostsim::Document& sheet,
+             const hostsim::SheetObject& wire, Point start, Point goal) {
         Times.push_back(milliseconds);
+        CpuTimes.push_back(cpuMilliseconds);
         if (!ok)
             return;
         ++Routed;
@@ -150,9 +188,17 @@ struct Tally {
     }
 
     void Report(benchmark::State& state, const hostsim::Document& sheet) {
-        std::sort(Times.begin(), Times.end());
-        state.counters["median_ms"] = Times[Times.size() / 2];
-        state.counters["p95_ms"] = Times[std::min(Times.size() - 1, Times.size() * 95 / 100)];
+        const auto median = [](std::vector<double>& times) {
+            std::sort(times.begin(), times.end());
+            return times[times.size() / 2];
+        };
+        const auto p95 = [](const std::vector<double>& sorted) {
+            return sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
+        };
+        state.counters["median_ms"] = median(Times);
+        state.counters["p95_ms"] = p95(Times);
+        state.counters["cpu_median_ms"] = median(CpuTimes);
+        state.counters["cpu_p95_ms"] = p95(CpuTimes);
         state.counters["routed_share"] = double(Routed) / double(Times.size());
         state.counters["detour"] = Routed == 0 ? 0 : Detour / double(Routed);
         state.counters["faulty"] = double(Faulty);
@@ -162,6 +208,10 @@ struct Tally {
 
 double Milliseconds(std::chrono::steady_clock::duration took) {
     return std::chrono::duration<double, std::milli>(took).count();
+}
+
+double CpuMilliseconds(std::clock_t took) {
+    return 1000.0 * double(took) / CLOCKS_PER_SEC;
 }
 
 void BM_Route(benchmark::State& state) {
@@ -176,10 +226,12 @@ void BM_Route(benchmark::State& state) {
         drawn->vertices = {c.Start, c.Goal};
         hostsim::SheetObject& wire = session.sheet->add(std::move(drawn));
         const auto began = std::chrono::steady_clock::now();
+        const std::clock_t cpuBegan = std::clock();
         const bool ok = session.router->execute(wire.handle, c.Start.x, c.Start.y, c.Goal.x, c.Goal.y);
+        const std::clock_t cpuTook = std::clock() - cpuBegan;
         const auto took = std::chrono::steady_clock::now() - began;
         state.SetIterationTime(std::chrono::duration<double>(took).count());
-        tally.Add(Milliseconds(took), ok, *session.sheet, wire, c.Start, c.Goal);
+        tally.Add(Milliseconds(took), CpuMilliseconds(cpuTook), ok, *session.sheet, wire, c.Start, c.Goal);
         if (!ok)
             session.sheet->remove(wire);
     }
@@ -206,10 +258,12 @@ void BM_Reroute(benchmark::State& state) {
         drawn->vertices = {start, goal};
         hostsim::SheetObject& wire = session.sheet->add(std::move(drawn));
         const auto began = std::chrono::steady_clock::now();
+        const std::clock_t cpuBegan = std::clock();
         const bool ok = session.router->execute(wire.handle, start.x, start.y, goal.x, goal.y);
+        const std::clock_t cpuTook = std::clock() - cpuBegan;
         const auto took = std::chrono::steady_clock::now() - began;
         state.SetIterationTime(std::chrono::duration<double>(took).count());
-        tally.Add(Milliseconds(took), ok, *session.sheet, wire, start, goal);
+        tally.Add(Milliseconds(took), CpuMilliseconds(cpuTook), ok, *session.sheet, wire, start, goal);
         session.router->destroy();
         session.sheet->remove(wire);
         wires[index] = &session.sheet->add(std::move(taken));

@@ -90,11 +90,11 @@ void readPartMember(const std::string& key, const Json& value, const std::string
     }
 }
 
-Json writeText(const SheetObject& part, const SheetObject& text, const SheetObject& defaults) {
+Json writeText(const DefaultTextPlaces& places, const SheetObject& text, const SheetObject& defaults) {
     Json out = Json::object();
     writeFields(objectFields(text.kind), static_cast<const ObjectFields&>(text),
                 static_cast<const ObjectFields&>(defaults), out);
-    if (text.location == defaultTextLocation(part, text))
+    if (text.location == places.of(text))
         out.erase("location");
     else
         out["location"] = writePoint(text.location);
@@ -121,20 +121,22 @@ void writePart(const SheetObject& part, const PartLibrary& library, Json& out) {
     const PartRecord& record = *part.part;
     const PartRecord& defaults = *defaultObject(Kind::Part).part;
     writeFields(partFields(), static_cast<const PartFields&>(record), static_cast<const PartFields&>(defaults), out);
-    out["designator"] = writeText(part, *record.designator, *defaults.designator);
-    out["partType"] = writeText(part, *record.partType, *defaults.partType);
+    const DefaultTextPlaces places(part);
+    out["designator"] = writeText(places, *record.designator, *defaults.designator);
+    out["partType"] = writeText(places, *record.partType, *defaults.partType);
 
     Json descriptions = Json::array();
     for (int i = 0; i < PartDescriptionCount; ++i) {
         const auto& description = record.descriptions[i];
-        descriptions.push_back(description ? writeText(part, *description, *defaults.descriptions[i]) : Json::object());
+        descriptions.push_back(description ? writeText(places, *description, *defaults.descriptions[i])
+                                           : Json::object());
     }
     while (!descriptions.empty() && descriptions.back().empty())
         descriptions.erase(descriptions.size() - 1);
     if (!descriptions.empty())
         out["descriptions"] = descriptions;
 
-    const Json comment = record.comment ? writeText(part, *record.comment, *defaults.comment) : Json::object();
+    const Json comment = record.comment ? writeText(places, *record.comment, *defaults.comment) : Json::object();
     if (!comment.empty())
         out["comment"] = comment;
 

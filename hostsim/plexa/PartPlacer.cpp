@@ -31,11 +31,12 @@ Rect bodyExtent(const SheetObject& part, const PartLibrary& library) {
 }
 
 void placeTexts(SheetObject& part) {
+    const DefaultTextPlaces places(part);
     for (SheetObject* text : part.part->texts()) {
         if (!text->autoPlace)
             continue;
         text->autoPlace = false;
-        text->location = defaultTextLocation(part, *text);
+        text->location = places.of(*text);
     }
 }
 
@@ -79,10 +80,12 @@ const Rect* crossedPin(const std::vector<Rect>& pins, Point anchor, const SheetO
 
 } // namespace
 
-Point defaultTextLocation(const SheetObject& part, const SheetObject& text) {
-    const Rect& body = part.part->body;
-    const bool designator = &text == part.part->designator.get();
-    const bool turned = part.part->orientation & 1;
+DefaultTextPlaces::DefaultTextPlaces(const SheetObject& part) : part_(part), pinLines_(visiblePinLines(part)) {}
+
+Point DefaultTextPlaces::of(const SheetObject& text) const {
+    const Rect& body = part_.part->body;
+    const bool designator = &text == part_.part->designator.get();
+    const bool turned = part_.part->orientation & 1;
     Point anchor;
     if (turned) {
         // A part turned by a quarter has its texts beside it, the designator above the middle.
@@ -95,9 +98,8 @@ Point defaultTextLocation(const SheetObject& part, const SheetObject& text) {
     }
     // A text that would cross a pin moves along past it: to the right of a pin leaving the top or bottom of an
     // upright part, above (the designator) or below (the others) a pin leaving the side of a turned one.
-    const std::vector<Rect> pins = visiblePinLines(part);
-    for (size_t moves = 0; moves < pins.size(); ++moves) {
-        const Rect* pin = crossedPin(pins, anchor, text);
+    for (size_t moves = 0; moves < pinLines_.size(); ++moves) {
+        const Rect* pin = crossedPin(pinLines_, anchor, text);
         if (!pin)
             break;
         if (!turned)
@@ -112,12 +114,16 @@ Point defaultTextLocation(const SheetObject& part, const SheetObject& text) {
 
 void completeTexts(SheetObject& part) {
     PartRecord& record = *part.part;
+    // Every query of a part comes here: the places are found only for a part that lacks a text.
+    std::optional<DefaultTextPlaces> places;
     const auto complete = [&](std::unique_ptr<SheetObject>& text) {
         if (text)
             return;
+        if (!places)
+            places.emplace(part);
         text = makePartText(Kind::Text);
         text->autoPlace = false;
-        text->location = defaultTextLocation(part, *text);
+        text->location = places->of(*text);
         if (part.handle)
             text->attach(part.document, &part);
     };

@@ -17,8 +17,18 @@ TESSELLON_EXPORT const LibraryPart* libraryPartOf(const SheetObject& part, const
 // place to each text that has none yet: the designator above the body, the part type below it.
 TESSELLON_EXPORT void placePart(SheetObject& part, const PartLibrary& library);
 
-// Where a text of the part goes when it has no place of its own: the designator above the body, the others below.
-TESSELLON_EXPORT Point defaultTextLocation(const SheetObject& part, const SheetObject& text);
+// Where the texts of a part go when they have no place of their own: the designator above the body, the others
+// below, each moved past the part's visible pins, which are found once for all the part's texts. The part's body and
+// pins must stay as they are while the places are asked for.
+class TESSELLON_EXPORT DefaultTextPlaces {
+public:
+    explicit DefaultTextPlaces(const SheetObject& part);
+    Point of(const SheetObject& text) const;
+
+private:
+    const SheetObject& part_;
+    std::vector<Rect> pinLines_; // the lines of the visible pins
+};
 
 // Makes the descriptions and the comment the part does not have yet, with their defaults and places, so that each
 // has a handle.

@@ -188,8 +188,9 @@ PLEXA_EXPORT int32_t TESSELLON_STDCALL SchAPI_QueryPin(uint8_t Mode, uint32_t Pi
 PLEXA_EXPORT void TESSELLON_STDCALL SchAPI_ResetPartTextFieldsLocation(uint32_t Part) {
     guarded([&] {
         if (SheetObject* part = objectOf(Part, {Kind::Part})) {
+            const DefaultTextPlaces places(*part);
             for (SheetObject* text : part->part->texts())
-                text->location = defaultTextLocation(*part, *text);
+                text->location = places.of(*text);
             part->changed();
         }
     });

@@ -65,7 +65,7 @@ struct TEmitterCase {
     std::string Expected;
 };
 
-// The object walk runs against an unbound host here: a re-read (junctions) then keeps the fields as set.
+// The object walk runs against an unbound host here: the wrappers keep the fields as set.
 class Emitters : public ::testing::Test {
 protected:
     Emitters() : saved_(SchApi) { SchApi = TSchApiTable{}; }
@@ -320,7 +320,8 @@ TEST_F(Emitters, KeepToTheVerticesTheWrapperHolds) {
     EXPECT_EQ(code.find("Location51"), std::string::npos);
 }
 
-TEST_F(Emitters, JunctionsReadTheirRecordAgainBeforeWriting) {
+// The walk has read the record already: the host is not asked again, whatever it would answer now.
+TEST_F(Emitters, JunctionsWriteTheRecordAsRead) {
     SchApi.SchAPI_QueryJunction = [](std::uint8_t mode, TSchHandle, std::int32_t* x, std::int32_t* y,
                                      std::uint8_t* size, std::uint8_t*, std::int32_t*, std::uint8_t*) -> std::int32_t {
         if (mode != qmRead)
@@ -333,8 +334,9 @@ TEST_F(Emitters, JunctionsReadTheirRecordAgainBeforeWriting) {
     TJunction junction(5);
     junction.Selection = 1;
     junction.X = 130;
+    junction.Y = 80;
     junction.Size = 1;
-    EXPECT_EQ(Record(junction), Block("PlaceJunction", {Location("Location", 0, 0), Param("Size", "3"),
+    EXPECT_EQ(Record(junction), Block("PlaceJunction", {Location("Location", 30, -20), Param("Size", "1"),
                                                         Param("Color", "0"), Unselected}));
 }
 

@@ -340,6 +340,18 @@ TEST(SchPart, ReadsItsUniqueIdAfterTheRecord) {
     EXPECT_STREQ(Part.ExtraTexts[7], "z");
 }
 
+// A capture reads the record a script can give back; a script cannot set the unique id, so it is not asked for.
+TEST(SchPart, ReadForCaptureLeavesOutTheUniqueId) {
+    test::TRecordingSchApi Host;
+    TSchPart Part(Handle);
+    Part.ReadForCapture();
+    std::vector<std::string> Names;
+    for (const auto& Call : Host.Calls)
+        Names.push_back(Call.Name);
+    EXPECT_EQ(Names, (std::vector<std::string>{"SchAPI_QueryPrimitive", "SchAPI_QuerySchPart"}));
+    EXPECT_EQ(Host.Calls.at(1).Arguments.at(0), qmRead);
+}
+
 TEST(SchPart, ReadTextFieldReadsTheTextObjectTheCodeNames) {
     test::TRecordingSchApi Host;
     // The host's text object answers its own handle as its text.
@@ -365,9 +377,9 @@ TEST(SchPart, ReadTextFieldReadsTheTextObjectTheCodeNames) {
             Expected = 3500;
         Host.Calls.clear();
         EXPECT_EQ(Part.ReadTextField(Code), "text " + std::to_string(Expected)) << Code;
-        ASSERT_EQ(Host.Calls.size(), 2u);
-        EXPECT_EQ(Host.Calls[1].Name, "SchAPI_QueryText");
-        EXPECT_EQ(Host.Calls[1].Arguments[0], qmRead);
+        ASSERT_EQ(Host.Calls.size(), 1u) << "one host call per text";
+        EXPECT_EQ(Host.Calls[0].Name, "SchAPI_QueryText");
+        EXPECT_EQ(Host.Calls[0].Arguments[0], qmRead);
     }
 }
 

@@ -268,16 +268,33 @@ private:
     std::mt19937 Random;
 };
 
+// How a tree gets its leaves: one by one, in one pass, or in one pass and then more one by one (a sheet's obstacles,
+// then routed wires).
+enum TBuild { bdInserted, bdBalanced, bdBalancedThenInserted };
+
 TEST(ObstacleTreeProperty, EveryQueryAnswersAsAScanOfTheLeavesInWalkOrder) {
     for (unsigned Seed = 1; Seed <= 150; ++Seed) {
-        SCOPED_TRACE("seed " + std::to_string(Seed));
+        const TBuild Build = TBuild(Seed % 3);
+        SCOPED_TRACE("seed " + std::to_string(Seed) + ", leaves " +
+                     (Build == bdInserted   ? "inserted"
+                      : Build == bdBalanced ? "built in one pass"
+                                            : "built in one pass, then more inserted"));
         Generator Gen(Seed);
         TObstacleTree Tree(5);
         const int LeafCount = Gen.Between(0, 120);
+        std::vector<TObstacleSeed> Seeds;
         for (int I = 0; I < LeafCount; ++I) {
             const uint8_t Kind = Gen.Kind();
-            Tree.AddObstacle(Gen.Rect(Kind), Kind);
+            const TBoundingRect Rect = Gen.Rect(Kind);
+            if (Build == bdInserted || (Build == bdBalancedThenInserted && I >= LeafCount / 2))
+                Tree.AddObstacle(Rect, Kind);
+            else
+                Seeds.push_back({Rect, Kind});
+            if (Build == bdBalancedThenInserted && I + 1 == LeafCount / 2)
+                Tree.AddBalanced(Seeds);
         }
+        if (Build == bdBalanced)
+            Tree.AddBalanced(Seeds);
         std::vector<TPoint> Marks;
         for (int I = 0; I < 6; ++I)
             Tree.MarkAt(Marks.emplace_back(Gen.Point()));

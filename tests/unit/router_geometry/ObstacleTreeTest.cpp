@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -94,6 +95,78 @@ TEST(ObstacleTreeInsert, DescendsByTheHighChildsCurrentBoxCyclingTheDimensions) 
     EXPECT_EQ(Shape(Tree.Root, Names), "(A (B ((C (G E)) (D F))))");
     ExpectInnerNodesBoundTheirChildren(Tree.Root);
     EXPECT_EQ(Tree.Root->Rect, TBoundingRect(0, 0, 25, 6));
+}
+
+// --- Building in one pass
+// ----------------------------------------------------------------------------------------------
+
+int MaxDepth(const TObstacle* N) {
+    if (N == nullptr || N->IsLeaf)
+        return 0;
+    return 1 + std::max(MaxDepth(N->LowChild), MaxDepth(N->HighChild));
+}
+
+// Obstacles that arrive sorted, as a sheet delivers them row by row, make a chain when inserted; built in one pass
+// they make a tree as shallow as the count of leaves allows.
+TEST(ObstacleTreeBalanced, IsAsShallowAsTheLeafCountAllows) {
+    struct Case {
+        const char* What;
+        int Leaves;
+        int Depth;
+    };
+    const Case Cases[] = {
+        {"a single leaf is the root", 1, 0},
+        {"two leaves", 2, 1},
+        {"three leaves", 3, 2},
+        {"a power of two", 1024, 10},
+        {"one more than a power of two", 1025, 11},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        std::vector<TObstacleSeed> Seeds;
+        for (int32_t I = 0; I < C.Leaves; ++I)
+            Seeds.push_back({TBoundingRect(4 * I, 4 * (I % 7), 4 * I + 2, 4 * (I % 7) + 2), okPart});
+        TObstacleTree Tree(10);
+        Tree.AddBalanced(Seeds);
+        EXPECT_EQ(MaxDepth(Tree.Root), C.Depth);
+        EXPECT_EQ(Leaves(Tree.Root).size(), size_t(C.Leaves));
+        ExpectInnerNodesBoundTheirChildren(Tree.Root);
+    }
+}
+
+// Where two leaves overlap, the one a walk meets first answers the order-dependent queries (the part under a point,
+// a line's orientation): a tree built in one pass puts them in the order inserting them would.
+TEST(ObstacleTreeBalanced, MeetsTwoLeavesInTheOrderInsertionWould) {
+    struct Case {
+        const char* What;
+        TBoundingRect Second;
+    };
+    const Case Cases[] = {
+        {"larger Left", {5, 0, 6, 1}},
+        {"equal Left", {0, 3, 1, 4}},
+        {"smaller Left", {-5, 0, 6, 1}},
+    };
+    const TBoundingRect First(0, 0, 2, 2);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.What);
+        TObstacleTree Inserted(10), Built(10);
+        Inserted.AddObstacle(First, okPart);
+        Inserted.AddObstacle(C.Second, okPart);
+        Built.AddBalanced({{First, okPart}, {C.Second, okPart}});
+        const std::vector<std::pair<TBoundingRect, std::string>> Names = {{First, "first"}, {C.Second, "second"}};
+        EXPECT_EQ(Shape(Built.Root, Names), Shape(Inserted.Root, Names));
+    }
+}
+
+TEST(ObstacleTreeBalanced, GoesBesideATreeThatHasLeavesAlready) {
+    const TBoundingRect Old(0, 0, 2, 2), A(10, 0, 12, 2), B(20, 0, 22, 2);
+    TObstacleTree Tree(10);
+    Tree.AddBalanced({});
+    EXPECT_TRUE(Tree.IsEmpty());
+    Tree.AddObstacle(Old, okWire);
+    Tree.AddBalanced({{A, okPart}, {B, okPart}});
+    EXPECT_EQ(Shape(Tree.Root, {{Old, "old"}, {A, "A"}, {B, "B"}}), "(old (A B))");
+    ExpectInnerNodesBoundTheirChildren(Tree.Root);
 }
 
 // --- Point queries
