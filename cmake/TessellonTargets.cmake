@@ -23,12 +23,46 @@ endfunction()
 # also the first place the support-file search looks for the script templates.
 set(TESSELLON_PLUGIN_INSTALL_FOLDER System)
 
-# tessellon_plugin(NAME) names a plug-in library the way its host looks for it:
+# What every Windows file of the project says about itself in its version resource; the version is the project's
+# (project() in the top CMakeLists, the one --version prints).
+set(TESSELLON_PRODUCT_NAME "Tessellon plug-ins")
+set(TESSELLON_COMPANY_NAME "Korvane")
+
+# tessellon_version_resource(TARGET FILE_NAME DESCRIPTION) gives a Windows program or DLL its version resource:
+# the project's version, product and company name, DESCRIPTION and the file's own name. Nothing elsewhere.
+function(tessellon_version_resource target file_name description)
+  if(NOT WIN32)
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(file_type VFT_APP)
+  else()
+    set(file_type VFT_DLL)
+  endif()
+  set(resource ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/platform/win32/resources/VersionInfo.rc.in ${resource} @ONLY)
+  target_sources(${target} PRIVATE ${resource})
+  set_target_properties(${target} PROPERTIES TESSELLON_FILE_DESCRIPTION "${description}")
+endfunction()
+
+# tessellon_visual_styles(TARGET) gives a Windows program or DLL that shows dialogs the manifest its dialogs are made
+# under (platform/win32/forms/Win32VisualStyles.h): the common controls of version 6, whatever the host asked for.
+function(tessellon_visual_styles target)
+  if(WIN32)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/win32/resources/CommonControls.rc)
+  endif()
+endfunction()
+
+# tessellon_plugin(NAME DESCRIPTION) names a plug-in library the way its host looks for it:
 # NAME.dll on Windows (no "lib" prefix), libNAME.so elsewhere.
-# On Windows the DLL is also what the user installs: into the host's plug-in folder, and stripped in Release.
-function(tessellon_plugin target)
+# On Windows the DLL is also what the user installs: into the host's plug-in folder, stripped in Release, with its
+# version resource describing it as DESCRIPTION and the visual styles of its dialogs.
+function(tessellon_plugin target description)
   if(WIN32)
     set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${target})
+    tessellon_version_resource(${target} ${target}.dll "${description}")
+    tessellon_visual_styles(${target})
     # The real host is 32-bit and calls stdcall exports by their plain names. The shipped build carries no symbol
     # table and no debug sections.
     target_link_options(${target} PRIVATE -static -Wl,--kill-at $<$<CONFIG:Release>:-s>)

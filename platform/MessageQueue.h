@@ -28,7 +28,8 @@ bool PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_
 std::optional<WindowMessage> PeekWindowMessage(WindowHandle window, bool remove);
 
 // Takes the oldest key-down of Escape waiting for Window (0: any window of the thread) out of the queue, wherever
-// it stands; every other message stays in the queue, the key-downs in their order. True when there was one.
+// it stands; every other message stays in the queue, the key messages in the order they were typed. True when
+// there was one.
 bool TakeEscapeKeyDown(WindowHandle window);
 
 // Posts what a press of Key on Window looks like to the application.

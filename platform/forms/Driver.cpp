@@ -19,16 +19,25 @@ std::unique_ptr<Driver>& Installed() {
 
 int dialogsShowing = 0; // the nested ones included
 
+// Counts a dialog as showing for its whole run, whatever ends it, so that the outermost one is always known.
+class DialogShowing {
+public:
+    DialogShowing() { ++dialogsShowing; }
+    ~DialogShowing() { --dialogsShowing; }
+    DialogShowing(const DialogShowing&) = delete;
+    DialogShowing& operator=(const DialogShowing&) = delete;
+    bool Outermost() const { return dialogsShowing == 1; }
+};
+
 template <typename Work> void NotingScriptErrors(const Work& work) {
-    ++dialogsShowing;
+    const DialogShowing showing;
     try {
         work();
     } catch (const ScriptError& e) {
-        if (--dialogsShowing == 0)
+        if (showing.Outermost())
             NoteDialog(DialogNoteKind::ScriptError, e.what());
         throw;
     }
-    --dialogsShowing;
 }
 
 std::unique_ptr<Driver> DefaultDriver() {

@@ -269,9 +269,36 @@ void Form::PressKey(Key key) {
         FocusControl(at == sequence.end() || at == sequence.begin() ? *sequence.back() : **(at - 1));
         break;
     }
+    case Key::Down:
+    case Key::Right:
+        MoveInRadioGroup(1);
+        break;
+    case Key::Up:
+    case Key::Left:
+        MoveInRadioGroup(-1);
+        break;
     case Key::F1:
         break;
     }
+}
+
+void Form::MoveInRadioGroup(int step) {
+    if (!active_ || active_->Kind() != ControlKind::RadioButton)
+        return;
+    const Control* group = active_->Parent();
+    std::vector<Control*> radios;
+    CollectInTabOrder(
+        *group, [group](const Control& c) { return c.Parent() == group && c.Kind() == ControlKind::RadioButton; },
+        radios);
+    const auto at = std::find(radios.begin(), radios.end(), active_);
+    if (at == radios.end())
+        return;
+    const auto count = std::ptrdiff_t(radios.size());
+    Control& next = *radios[std::size_t(((at - radios.begin() + step) % count + count) % count)];
+    if (&next == active_)
+        return;
+    FocusControl(next);
+    next.Click();
 }
 
 bool Form::PressAccelerator(char key) {

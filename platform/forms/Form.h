@@ -32,8 +32,8 @@ enum class FormPosition { Designed, ScreenCenter };
 // The icons of the caption bar, as a set of bits.
 enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 
-// The keys the forms model answers itself (ShiftTab: Tab with the shift key held).
-enum class Key { Enter, Escape, F1, Tab, ShiftTab };
+// The keys the forms model answers itself (ShiftTab: Tab with the shift key held; the arrow keys).
+enum class Key { Enter, Escape, F1, Tab, ShiftTab, Up, Down, Left, Right };
 
 // The window parameters a form is created with.
 struct WindowParams {
@@ -111,8 +111,10 @@ public:
     std::vector<Control*> TabSequence() const;
 
     // A key pressed while the form is active: Enter clicks the focused button or else the default button,
-    // Escape the cancel button, Tab moves the focus on and ShiftTab back; F1 offers the key to ChildKey and then
-    // sends the system's help request for the focused control.
+    // Escape the cancel button, Tab moves the focus on and ShiftTab back; on a focused radio button Down and Right
+    // move the focus to the next usable radio button of its group (its parent's) and check it, Up and Left to the
+    // previous, round the group; F1 offers the key to ChildKey and then sends the system's help request for the
+    // focused control.
     void PressKey(Key key);
     // Alt with Key: the first usable button, check box or radio button in tab order whose caption marks Key
     // (ignoring case) takes the focus and is clicked. False when no control marks it.
@@ -147,6 +149,8 @@ protected:
 
 private:
     Button* FindButton(bool cancel) const;
+    // The focus and the check move Step radio buttons on within the focused radio button's group.
+    void MoveInRadioGroup(int step);
     void FocusFirstControl();
     void NotifyObserver(Control& control, ControlChange change);
 

@@ -17,21 +17,34 @@ std::optional<WindowMessage> PeekWindowMessage(WindowHandle window, bool remove)
     return WindowMessage{win32::FromHwnd(msg.hwnd), msg.message, msg.wParam, msg.lParam};
 }
 
-// The system looks at a queue only from its oldest message of a kind on, so the key-downs in front of an Escape are
-// taken out and posted back in their order behind it.
+namespace {
+
+bool OldestKeyDown(HWND window, MSG& msg, UINT removal) {
+    return PeekMessageA(&msg, window, WM_KEYDOWN, WM_KEYDOWN, removal) != FALSE;
+}
+
+} // namespace
+
+// The system shows only the oldest message of a kind without removing it. An Escape at the front is taken alone;
+// one behind other keys can only be reached by taking out every key message, which are then posted back in their
+// order, so the user's typing reaches its window as typed.
 bool TakeEscapeKeyDown(WindowHandle window) {
-    std::vector<MSG> before;
+    const HWND hwnd = win32::ToHwnd(window);
     MSG msg{};
+    if (!OldestKeyDown(hwnd, msg, PM_NOREMOVE))
+        return false;
+    if (msg.wParam == VK_ESCAPE)
+        return OldestKeyDown(hwnd, msg, PM_REMOVE);
+    std::vector<MSG> keys;
     bool found = false;
-    while (!found && PeekMessageA(&msg, win32::ToHwnd(window), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {
-        found = msg.wParam == VK_ESCAPE;
-        if (!found) {
-            before.push_back(msg);
-        }
+    while (PeekMessageA(&msg, hwnd, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        if (!found && msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)
+            found = true;
+        else
+            keys.push_back(msg);
     }
-    for (const MSG& kept : before) {
+    for (const MSG& kept : keys)
         PostMessageA(kept.hwnd, kept.message, kept.wParam, kept.lParam);
-    }
     return found;
 }
 

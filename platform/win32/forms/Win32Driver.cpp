@@ -95,8 +95,9 @@ void Win32Driver::SavePicture(const FormWindow& window) {
     std::snprintf(number, sizeof number, "%02zu-", pictures_.size() + 1);
     const std::string name = number + ShownPagesName(window.GetForm());
     const std::string path = platform::JoinPath(pictureFolder_, name + ".bmp");
-    if (!SaveWindowPicture(window.Dialog(), path))
-        throw std::runtime_error("cannot save the picture of form \"" + window.GetForm().Name() + "\" as " + path);
+    if (const FileResult saved = SaveWindowPicture(window.Dialog(), path); !saved)
+        throw std::runtime_error("the picture of form \"" + window.GetForm().Name() + "\", " + path + ", " +
+                                 saved.error);
     pictures_.push_back(path);
 }
 

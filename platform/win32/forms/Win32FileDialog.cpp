@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/forms/Placement.h"
+#include "platform/win32/forms/Win32VisualStyles.h"
 
 #include <commdlg.h>
 #include <dlgs.h>
@@ -89,6 +90,7 @@ CommonDialogParameters DescribeCommonDialog(const FileDialog& dialog) {
 
 std::optional<std::string> RunCommonFileDialog(const FileDialog& dialog, HWND owner,
                                                const std::optional<FileDialogPlay>& play) {
+    const VisualStylesActive styles;
     const CommonDialogParameters parameters = DescribeCommonDialog(dialog);
     std::vector<char> file(FileNameCapacity, '\0');
     parameters.FileName.copy(file.data(), file.size() - 1);

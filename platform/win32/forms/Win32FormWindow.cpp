@@ -4,6 +4,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/win32/forms/Win32Module.h"
 #include "platform/win32/forms/Win32Painting.h"
+#include "platform/win32/forms/Win32VisualStyles.h"
 
 #include <commctrl.h>
 
@@ -124,9 +125,16 @@ const char* FormWindowClass() {
 }
 
 FormWindow::FormWindow(Form& form, HWND owner) : form_(form) {
+    const VisualStylesActive styles;
     CreateDialogWindow(owner);
-    for (const auto& child : form_.Controls())
-        CreateTree(*child, dialog_);
+    try {
+        for (const auto& child : form_.Controls())
+            CreateTree(*child, dialog_);
+    } catch (...) {
+        // No destructor runs for an object whose constructor failed: its windows go here, before they can reach it.
+        DestroyWindow(dialog_);
+        throw;
+    }
     previousObserver_ = form_.SetObserver(this);
 }
 
@@ -301,8 +309,10 @@ void FormWindow::ShowText(const Control& control) {
 
 void FormWindow::ControlChanged(Control& control, ControlChange change) {
     if (change == ControlChange::Added) {
-        if (const HWND parent = WindowOf(*control.Parent()))
+        if (const HWND parent = WindowOf(*control.Parent())) {
+            const VisualStylesActive styles;
             CreateTree(control, parent);
+        }
         return;
     }
     const HWND window = WindowOf(control);
@@ -410,6 +420,15 @@ bool FormWindow::Answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
             return false;
         Paint(window, control);
         return true;
+    case WM_PRINTCLIENT: // a picture of the window is being taken
+        if (!DrawnByThisLibrary(control.Kind()))
+            return false;
+        {
+            RECT client;
+            GetClientRect(window, &client);
+            PaintControl(reinterpret_cast<HDC>(wParam), control, client);
+        }
+        return true;
     default:
         break;
     }
@@ -422,9 +441,11 @@ bool FormWindow::Answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE)
             return false;
-        if (const Control* active = form_.ActiveControl(); active && WindowOf(*active))
+        if (const Control* active = form_.ActiveControl(); active && WindowOf(*active)) {
             SetFocus(WindowOf(*active));
-        return true;
+            return true;
+        }
+        return false; // the dialog itself takes the focus, so that keys reach it as keys, not as system keys
     case WM_HELP: {
         const auto& info = *reinterpret_cast<const HELPINFO*>(lParam);
         if (info.iContextType != HELPINFO_WINDOW) {

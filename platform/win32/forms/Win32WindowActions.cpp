@@ -31,15 +31,24 @@ UINT VirtualKey(Key key) {
     case Key::Tab:
         return VK_TAB;
     case Key::ShiftTab:
-        break; // no script names it
+    case Key::Up:
+    case Key::Down:
+    case Key::Left:
+    case Key::Right:
+        break; // no script names them
     }
     throw std::logic_error("a dialog script cannot press this key");
 }
 
-// The key goes where the keyboard's input goes: to the focused window of the dialog.
+// The key goes where the system sends the keyboard's input: to the focused window of the dialog, or, when no
+// window has the focus, to the dialog as a system key.
 void PressKey(const FormWindow& window, Key key) {
     const HWND focus = GetFocus();
-    const HWND to = focus && (focus == window.Dialog() || IsChild(window.Dialog(), focus)) ? focus : window.Dialog();
+    if (!focus) {
+        PostMessageA(window.Dialog(), WM_SYSKEYDOWN, VirtualKey(key), 1);
+        return;
+    }
+    const HWND to = focus == window.Dialog() || IsChild(window.Dialog(), focus) ? focus : window.Dialog();
     PostMessageA(to, WM_KEYDOWN, VirtualKey(key), 1);
 }
 

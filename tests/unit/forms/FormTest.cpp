@@ -105,6 +105,54 @@ TEST(FormTabOrder, ShiftTabGoesBackAndWrapsToTheLast) {
     EXPECT_EQ(form.ActiveControl(), &form.Cancel);
 }
 
+// Two groups of radio buttons: three in one panel (the middle one disabled) and one in another.
+struct RadioGroups : Form {
+    Panel& Languages = Add<Panel>("Languages");
+    RadioButton& Basic = Languages.Add<RadioButton>("Basic");
+    RadioButton& Off = Languages.Add<RadioButton>("Off");
+    Edit& Name = Languages.Add<Edit>("Name");
+    RadioButton& Pascal = Languages.Add<RadioButton>("Pascal");
+    RadioButton& Elsewhere = Add<Panel>("Other").Add<RadioButton>("Elsewhere");
+    std::vector<std::string> Clicks;
+    RadioGroups() : Form("Radios") {
+        Off.SetEnabled(false);
+        for (RadioButton* radio : {&Basic, &Off, &Pascal, &Elsewhere})
+            radio->OnClick = [this, radio] { Clicks.push_back(radio->Name()); };
+    }
+};
+
+struct ArrowCase {
+    const char* Name;
+    Key Pressed;
+    const char* From;
+    const char* To; // focused and checked afterwards; the only click
+};
+
+class ArrowKeys : public ::testing::TestWithParam<ArrowCase> {};
+
+TEST_P(ArrowKeys, MoveTheFocusAndTheCheckWithinTheGroup) {
+    RadioGroups form;
+    Control& from = *form.Find(GetParam().From);
+    form.FocusControl(from);
+    form.PressKey(GetParam().Pressed);
+    EXPECT_EQ(form.ActiveControl()->Name(), GetParam().To);
+    const bool moved = std::string(GetParam().From) != GetParam().To;
+    EXPECT_EQ(form.Clicks, moved ? std::vector<std::string>{GetParam().To} : std::vector<std::string>{});
+    if (moved) {
+        EXPECT_TRUE(static_cast<RadioButton&>(*form.Find(GetParam().To)).Checked());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Radios, ArrowKeys,
+                         ::testing::Values(ArrowCase{"DownSkipsTheDisabledOne", Key::Down, "Basic", "Pascal"},
+                                           ArrowCase{"RightIsDown", Key::Right, "Basic", "Pascal"},
+                                           ArrowCase{"DownWrapsToTheFirst", Key::Down, "Pascal", "Basic"},
+                                           ArrowCase{"UpWrapsToTheLast", Key::Up, "Basic", "Pascal"},
+                                           ArrowCase{"LeftIsUp", Key::Left, "Pascal", "Basic"},
+                                           ArrowCase{"AGroupOfOneStays", Key::Down, "Elsewhere", "Elsewhere"},
+                                           ArrowCase{"AnEditIgnoresThem", Key::Down, "Name", "Name"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(FormAccelerators, AltWithTheMarkedLetterFocusesAndClicksTheFirstUsableControlMarkingIt) {
     Form form("F");
     auto& hidden = form.Add<Button>("Hidden");

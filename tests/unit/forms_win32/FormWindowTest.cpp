@@ -1,4 +1,5 @@
 // The windows of a showing form: one real window per control with the model's bounds, kept in step both ways.
+#include "SamplerForm.h"
 #include "WindowTesting.h"
 #include "platform/forms/Containers.h"
 #include "platform/forms/Controls.h"
@@ -17,51 +18,6 @@ using namespace forms_win32_testing;
 using platform::forms::win32::FormWindow;
 
 namespace {
-
-// One control of every kind, on the pages of a notebook and the sheets of a page control.
-struct Sampler : Form {
-    Panel& Buttons = Place(Add<Panel>("Buttons"), 0, 258, 400, 42);
-    Bevel& Line = Place(Buttons.Add<Bevel>("Line"), 10, 0, 380, 2);
-    Button& Ok = Place(Buttons.Add<Button>("OK"), 210, 11, 89, 25);
-    Button& Cancel = Place(Buttons.Add<Button>("Cancel"), 301, 11, 89, 25);
-    Notebook& Book = Place(Add<Notebook>("Book"), 0, 0, 200, 258);
-    NotebookPage& Names = Book.AddPage("Names");
-    NotebookPage& Finish = Book.AddPage("Finish");
-    Label& Caption = Names.Add<Label>("Caption");
-    Edit& Input = Place(Names.Add<Edit>("Input"), 10, 30, 150, 21);
-    Edit& Output = Place(Names.Add<Edit>("Output"), 10, 60, 150, 21);
-    Image& Picture = Place(Names.Add<Image>("Picture"), 10, 90, 32, 32);
-    RadioButton& Basic = Place(Names.Add<RadioButton>("Basic"), 10, 130, 100, 17);
-    RadioButton& Pascal = Place(Names.Add<RadioButton>("Pascal"), 10, 150, 100, 17);
-    CheckBox& Run = Place(Finish.Add<CheckBox>("Run"), 10, 10, 97, 17);
-    PageControl& Tabs = Place(Add<PageControl>("Tabs"), 200, 0, 200, 250);
-    TabSheet& Options = Tabs.AddSheet("Options", "Options");
-    TabSheet& More = Tabs.AddSheet("More", "More");
-    GroupBox& Group = Place(Options.Add<GroupBox>("Group"), 8, 7, 180, 100);
-    TrackBar& Bar = Place(Group.Add<TrackBar>("Bar"), 10, 20, 120, 25);
-
-    Sampler() : Form("Sampler") {
-        SetCaption("Sampler");
-        SetBorderStyle(BorderStyle::Dialog);
-        SetFont(MakeFont("Arial", 13));
-        SetClientSize(400, 300);
-        SetBounds(60, 40, Width(), Height());
-        Ok.SetCaption("OK");
-        Ok.SetDefault(true);
-        Ok.SetModalResult(mrOk);
-        Cancel.SetCaption("Cancel");
-        Caption.SetCaption("&Name:");
-        Caption.SetBounds(10, 10, Caption.Width(), Caption.Height());
-        Input.SetText("a.sch");
-        Picture.SetPicture(platform::Bitmap(32, 32, {255, 0, 0}));
-        Basic.SetCaption("Client &Basic");
-        Pascal.SetCaption("Client &Pascal");
-        Basic.SetChecked(true);
-        Run.SetCaption("Run macro");
-        Group.SetCaption("Route");
-        Bar.SetRange(1, 10);
-    }
-};
 
 // Sampler's windows, shown.
 struct Shown {
@@ -130,6 +86,18 @@ TEST(FormWindow, EachKindIsTheSystemsControlOrDrawnByTheLibrary) {
     GetObjectA(HFONT(shown.Send(shown.Form.Input, WM_GETFONT)), sizeof font, &font);
     EXPECT_STREQ(font.lfFaceName, "Arial");
     EXPECT_EQ(font.lfHeight, -13);
+}
+
+// The system's controls of a form are those of the common controls of version 6, which take the theme's visual
+// styles, not the plain ones of the window manager's own library; also those added while the form shows.
+TEST(FormWindow, TheSystemsControlsAreTheThemedCommonControls) {
+    Shown shown;
+    Edit& added = Place(shown.Form.Finish.Add<Edit>("Added"), 10, 40, 100, 21);
+    const HMODULE plain = GetModuleHandleA("user32.dll");
+    for (const Control* control :
+         std::initializer_list<const Control*>{&shown.Form.Ok, &shown.Form.Input, &shown.Form.Caption, &added})
+        EXPECT_NE(reinterpret_cast<HMODULE>(GetClassLongPtrA(shown.Of(*control), GCLP_HMODULE)), plain)
+            << control->Name();
 }
 
 struct ChangeCase {
@@ -251,6 +219,41 @@ TEST(FormWindow, AnErrorOfAnEventHandlerIsKeptForTheDriverNotLost) {
     shown.Send(shown.Form.Cancel, BM_CLICK); // no modal result of its own: only the error ends the showing
     EXPECT_TRUE(shown.Window.Finished());
     EXPECT_THROW(shown.Window.RethrowError(), std::runtime_error);
+}
+
+// Refuses, while it lives, to make a window of the thread that has Text as its window text.
+class WindowRefused {
+public:
+    explicit WindowRefused(std::string text) {
+        text_ = std::move(text);
+        hook_ = SetWindowsHookExA(WH_CBT, Refuse, nullptr, GetCurrentThreadId());
+    }
+    ~WindowRefused() { UnhookWindowsHookEx(hook_); }
+    WindowRefused(const WindowRefused&) = delete;
+    WindowRefused& operator=(const WindowRefused&) = delete;
+
+private:
+    static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_CREATEWND) {
+            const char* name = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs->lpszName;
+            if (name && text_ == name)
+                return 1;
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline std::string text_;
+    HHOOK hook_;
+};
+
+TEST(FormWindow, AControlThatCannotBeMadeTakesTheDialogWindowWithIt) {
+    Sampler form;
+    form.SetCaption("Sampler with a refused control");
+    form.Run.SetCaption("refused");
+    {
+        const WindowRefused refused("refused");
+        EXPECT_THROW({ FormWindow window(form, nullptr); }, std::runtime_error);
+    }
+    EXPECT_EQ(FindWindowA(platform::forms::win32::FormWindowClass(), "Sampler with a refused control"), nullptr);
 }
 
 } // namespace

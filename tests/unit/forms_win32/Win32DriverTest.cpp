@@ -180,6 +180,20 @@ TEST(Win32Driver, AMessageBoxIsAFormOfItsOwnLayoutAnsweredOnItsButtonsAndPicture
     for (std::size_t at = header.bfOffBits; at + 3 <= bytes.size(); at += 3)
         colours.insert(bytes.substr(at, 3));
     EXPECT_GT(colours.size(), 8u);
+
+    // The caption as the system draws it, between the title and the caption's buttons: neither left black nor
+    // the dialog's face.
+    const int stride = (info.biWidth * 3 + 3) / 4 * 4;
+    const int y = GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    const std::size_t row = header.bfOffBits + std::size_t(info.biHeight - 1 - y) * std::size_t(stride);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const std::string black(3, '\0');
+    const std::string faceBytes{char(GetBValue(face)), char(GetGValue(face)), char(GetRValue(face))};
+    for (int x = info.biWidth / 2; x < info.biWidth - 3 * GetSystemMetrics(SM_CXSIZE); ++x) {
+        const std::string pixel = bytes.substr(row + std::size_t(x) * 3, 3);
+        ASSERT_NE(pixel, black) << "caption at " << x << "," << y;
+        ASSERT_NE(pixel, faceBytes) << "caption at " << x << "," << y;
+    }
 }
 
 struct ErrorCase {
