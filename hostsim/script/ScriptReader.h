@@ -9,6 +9,10 @@
 
 namespace hostsim::script {
 
+// Scripts are kilobytes (a captured sheet of thousands of parts a few hundred); a longer text is refused before it
+// is read, as the tokens take many times its size.
+inline constexpr size_t LongestScript = size_t{4} << 20;
+
 // The parsed script; ScriptError naming File, the line and the column where it breaks the language's grammar.
 Program ReadScript(std::string_view source, Dialect dialect, const std::string& file);
 
