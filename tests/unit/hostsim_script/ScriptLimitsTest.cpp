@@ -66,7 +66,7 @@ const LimitCase Cases[] = {
      Dialect::ClientBasic,
      [] { return std::string(LongestScript + 1, ' '); },
      {},
-     "test.bas:1:1: the script has 4194305 characters, more than the 4194304 a script may have"},
+     "test.bas:1:1: the script has 1048577 characters, more than the 1048576 a script may have"},
     {"ATextThatDoublesStopsAtTheLongestText",
      Dialect::ClientBasic,
      [] { return BasicMain("  Dim S\n  S = \"x\"\n  While 1\n    S = S & S\n  Wend\n"); },
@@ -95,13 +95,13 @@ TEST_P(ScriptLimits, StopTheScriptWithAnErrorAtItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptLimits, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ScriptLimits, AHundredThousandElseIfLinesRunTheOneThatHolds) {
-    constexpr int Branches = 100'000;
+TEST(ScriptLimits, ThirtyFiveThousandElseIfPartsRunTheOneThatHolds) {
+    constexpr int Branches = 35'000;
     std::string body = "  Dim N, R\n  N = " + std::to_string(Branches) + "\n  If N = 0 Then\n";
     for (int i = 1; i <= Branches; ++i)
-        body += "  ElseIf N = " + std::to_string(i) + " Then\n    R = " + std::to_string(i) + "\n";
+        body += "ElseIf N=" + std::to_string(i) + " Then\nR=" + std::to_string(i) + "\n";
     body += "  Else\n    R = -1\n  End If\n  Call RunProcess(\"Branch\" & R)\n";
-    EXPECT_THAT(RunRecorded(BasicMain(body), Dialect::ClientBasic), ElementsAre("Branch100000"));
+    EXPECT_THAT(RunRecorded(BasicMain(body), Dialect::ClientBasic), ElementsAre("Branch35000"));
 }
 
 } // namespace
