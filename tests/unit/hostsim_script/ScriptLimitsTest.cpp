@@ -95,13 +95,14 @@ TEST_P(ScriptLimits, StopTheScriptWithAnErrorAtItsPlace) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptLimits, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ScriptLimits, ThirtyFiveThousandElseIfPartsRunTheOneThatHolds) {
-    constexpr int Branches = 35'000;
-    std::string body = "  Dim N, R\n  N = " + std::to_string(Branches) + "\n  If N = 0 Then\n";
-    for (int i = 1; i <= Branches; ++i)
-        body += "ElseIf N=" + std::to_string(i) + " Then\nR=" + std::to_string(i) + "\n";
-    body += "  Else\n    R = -1\n  End If\n  Call RunProcess(\"Branch\" & R)\n";
-    EXPECT_THAT(RunRecorded(BasicMain(body), Dialect::ClientBasic), ElementsAre("Branch35000"));
+// As many ElseIf parts as fit in a script (they nested one statement per part, and this many ran out of stack).
+TEST(ScriptLimits, SeventyFourThousandElseIfPartsRunTheOneThatHolds) {
+    constexpr int Branches = 74'000;
+    std::string body = "  If 0 Then\n";
+    for (int i = 1; i < Branches; ++i)
+        body += "ElseIf 0 Then\n";
+    body += "ElseIf 1 Then\n    Call RunProcess(\"Last\")\n  End If\n";
+    EXPECT_THAT(RunRecorded(BasicMain(body), Dialect::ClientBasic), ElementsAre("Last"));
 }
 
 } // namespace
