@@ -103,13 +103,14 @@ TEST(ReadWholeFile, NeverWaitsOnAPipeSwappedInAtTheName) {
         ASSERT_EQ(rename(next.c_str(), path.c_str()), 0);
     }
     flipping = false;
-    bool waited = false;
+    // A reader that is not waiting ends its last read at once; one caught on the pipe waits until a writer comes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (reading && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool waited = reading;
     while (reading) {
-        // Opens without waiting only while a reader waits on the pipe.
-        if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) {
-            waited = true;
+        if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
             close(writer);
-        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     reader.join();
