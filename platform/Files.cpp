@@ -1,11 +1,9 @@
 #include "platform/Files.h"
+#include "platform/FileAccess.h"
 #include "platform/Folders.h"
 
 #include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <system_error>
 
@@ -19,19 +17,6 @@ std::atomic<bool> fullDisk{false};
 
 // Links followed from an output's name to its file before the chain counts as a loop (the system's own limit).
 constexpr int MaxLinkHops = 40;
-
-// Bytes read from a file at a time.
-constexpr std::size_t ReadChunk = 64 * 1024;
-
-constexpr const char* NotRegular = "is not a regular file (a folder, a device or a pipe)";
-
-std::string TooLarge() {
-    return "is larger than " + std::to_string(MaxReadableFileSize >> 20) + " MiB, more than any file read here holds";
-}
-
-std::string SystemReason() {
-    return errno ? std::strerror(errno) : "unknown error";
-}
 
 // The file a write to Path lands in: the end of the chain of symbolic links that starts at Path (Path itself when
 // it is no link). A link may lead to a file that does not exist yet.
@@ -81,29 +66,7 @@ FileResult CreateFolderChain(const std::string& path) {
 }
 
 FileResult ReadWholeFile(const std::string& path, std::string& contents) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error)
-        return {"cannot be opened: " + error.message()};
-    if (!fs::is_regular_file(status))
-        return {NotRegular};
-    if (fs::file_size(path, error) > MaxReadableFileSize && !error)
-        return {TooLarge()};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {"cannot be opened: " + SystemReason()};
-    // Read in chunks up to the limit rather than trusting the size the system reports: a file may grow as it is read.
-    std::string text;
-    std::string chunk(ReadChunk, '\0');
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        if (text.size() > MaxReadableFileSize)
-            return {TooLarge()};
-    }
-    if (in.bad())
-        return {"cannot be read: " + SystemReason()};
-    contents = std::move(text);
-    return {};
+    return ReadRegularFile(path, MaxReadableFileSize, contents);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -133,23 +96,13 @@ FileResult WriteFileReplacing(const std::string& path, const std::string& conten
     std::error_code error;
     const bool exists = fs::exists(existing);
     if (exists && !fs::is_regular_file(existing))
-        return {NotRegular};
+        return {NotRegularFile};
     fs::path file = path;
     if (FileResult followed = FollowLinks(file); !followed)
         return followed;
     const std::string temporary = TemporaryNameBeside(file.string());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return {"cannot be written: " + SystemReason()};
-        out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-        out.close();
-        if (!out) {
-            const std::string reason = "cannot be written: " + SystemReason();
-            fs::remove(temporary, error);
-            return {reason};
-        }
-    }
+    if (FileResult written = WriteNewFile(temporary, contents); !written)
+        return written;
     if (exists)
         fs::permissions(temporary, existing.permissions(), fs::perm_options::replace, error);
     if (!error)

@@ -52,6 +52,7 @@ struct Expression {
     std::string Key;  // the name in lower case
     Operator Op = Operator::Add;
     std::vector<std::unique_ptr<Expression>> Operands;
+    int Height = 1; // the levels of this expression and its deepest operand, for the reader's limit
 };
 
 // A type of a declared name. Named: a dialog type of ClientBasic (Dim Dlg As DlgType).
@@ -91,11 +92,21 @@ struct DialogDefinition {
     std::vector<DialogItem> Items;
 };
 
+struct Statement;
+using StatementList = std::vector<std::unique_ptr<Statement>>;
+
+// One ElseIf part of a block If: its condition and its statements.
+struct ConditionalBranch {
+    SourcePlace Place;
+    std::unique_ptr<Expression> Condition;
+    StatementList Body;
+};
+
 struct Statement {
     enum class Form {
         Assign,  // Target := Value
         Call,    // Value is the call
-        If,      // If Value Then Body Else ElseBody
+        If,      // If Value Then Body, ElseIf Branches in turn, Else ElseBody
         While,   // While Value Body
         Block,   // Body
         Exit,    // leaves the routine (or the main block)
@@ -106,13 +117,13 @@ struct Statement {
     SourcePlace Place;
     std::unique_ptr<Expression> Target;
     std::unique_ptr<Expression> Value;
-    std::vector<std::unique_ptr<Statement>> Body;
-    std::vector<std::unique_ptr<Statement>> ElseBody;
+    StatementList Body;
+    // A list, not If statements nested in ElseBody: a long ElseIf chain is read, run and freed without recursion.
+    std::vector<ConditionalBranch> Branches;
+    StatementList ElseBody;
     std::vector<Declaration> Declared;
     std::shared_ptr<const DialogDefinition> DialogType;
 };
-
-using StatementList = std::vector<std::unique_ptr<Statement>>;
 
 // A Sub or Function of ClientBasic, a Procedure or Function of ClientPascal. Parameters are passed by value.
 struct Routine {

@@ -151,31 +151,24 @@ private:
         }
     }
 
-    std::unique_ptr<Statement> Make(Statement::Form shape, SourcePlace place) {
-        auto statement = std::make_unique<Statement>();
-        statement->Shape = shape;
-        statement->Place = place;
-        return statement;
-    }
-
     std::unique_ptr<Statement> ParseStatement() {
         const Nesting nesting(*this);
         const SourcePlace place = Peek().Place;
         if (AcceptWord("dim") || AtWord("const")) {
             const bool constant = AcceptWord("const");
-            auto statement = Make(Statement::Form::Declare, place);
+            auto statement = MakeStatement(Statement::Form::Declare, place);
             ParseDeclarations(statement->Declared, constant);
             return statement;
         }
         if (AtWord("begin")) {
-            auto statement = Make(Statement::Form::Dialog, place);
+            auto statement = MakeStatement(Statement::Form::Dialog, place);
             statement->DialogType = ParseDialog();
             return statement;
         }
         if (AcceptWord("if"))
             return ParseIf(place);
         if (AcceptWord("while")) {
-            auto statement = Make(Statement::Form::While, place);
+            auto statement = MakeStatement(Statement::Form::While, place);
             statement->Value = ParseExpression();
             EndOfStatement();
             statement->Body = ParseBlock(place, [&] { return AtWord("wend"); });
@@ -185,7 +178,7 @@ private:
         if (AcceptWord("exit")) {
             if (!AcceptWord("sub") && !AcceptWord("function"))
                 FailHere("expected Sub or Function after Exit");
-            return Make(Statement::Form::Exit, place);
+            return MakeStatement(Statement::Form::Exit, place);
         }
         if (AcceptWord("call")) {
             const Token& name = ExpectName("the name of the routine to call");
@@ -193,22 +186,8 @@ private:
         }
         const Token& name = ExpectName("a statement");
         if (AtSymbol("=") || AtSymbol(".")) {
-            auto statement = Make(Statement::Form::Assign, place);
-            auto target = std::make_unique<Expression>();
-            target->Shape = Expression::Form::Name;
-            target->Place = name.Place;
-            target->Name = name.Text;
-            target->Key = name.Key;
-            while (AcceptSymbol(".")) {
-                auto field = std::make_unique<Expression>();
-                field->Shape = Expression::Form::Field;
-                field->Place = Peek().Place;
-                const Token& fieldName = ExpectName("a field name after \".\"");
-                field->Name = fieldName.Text;
-                field->Key = fieldName.Key;
-                field->Operands.push_back(std::move(target));
-                target = std::move(field);
-            }
+            auto statement = MakeStatement(Statement::Form::Assign, place);
+            auto target = ParseFields(MakeName(name, Expression::Form::Name));
             ExpectSymbol("=", "in the assignment");
             statement->Target = std::move(target);
             statement->Value = ParseExpression();
@@ -233,19 +212,15 @@ private:
 
     std::unique_ptr<Statement> MakeCall(const Token& name, SourcePlace place,
                                         std::vector<std::unique_ptr<Expression>> arguments) {
-        auto statement = Make(Statement::Form::Call, place);
-        statement->Value = std::make_unique<Expression>();
-        statement->Value->Shape = Expression::Form::Call;
-        statement->Value->Place = name.Place;
-        statement->Value->Name = name.Text;
-        statement->Value->Key = name.Key;
-        statement->Value->Operands = std::move(arguments);
+        auto statement = MakeStatement(Statement::Form::Call, place);
+        statement->Value = MakeName(name, Expression::Form::Call);
+        SetOperands(*statement->Value, std::move(arguments));
         return statement;
     }
 
     // After "If": a one-line If (statements after Then on the same line, an Else part optional) or a block If.
     std::unique_ptr<Statement> ParseIf(SourcePlace place) {
-        auto statement = Make(Statement::Form::If, place);
+        auto statement = MakeStatement(Statement::Form::If, place);
         statement->Value = ParseExpression();
         ExpectWord("then", "after the condition of If");
         if (Peek().Kind != TokenKind::LineEnd) {
@@ -254,11 +229,16 @@ private:
                 statement->ElseBody = ParseLine();
             return statement;
         }
-        statement->Body = ParseBlock(place, [&] { return AtWord("elseif") || AtWord("else") || AtEnd("if"); });
-        const SourcePlace branch = Peek().Place;
-        if (AcceptWord("elseif")) {
-            statement->ElseBody.push_back(ParseIf(branch));
-            return statement;
+        const auto branchEnds = [&] { return AtWord("elseif") || AtWord("else") || AtEnd("if"); };
+        statement->Body = ParseBlock(place, branchEnds);
+        while (AtWord("elseif")) {
+            ConditionalBranch branch;
+            branch.Place = Next().Place;
+            branch.Condition = ParseExpression();
+            ExpectWord("then", "after the condition of ElseIf");
+            EndOfStatement();
+            branch.Body = ParseBlock(branch.Place, branchEnds);
+            statement->Branches.push_back(std::move(branch));
         }
         if (AcceptWord("else"))
             statement->ElseBody = ParseBlock(place, [&] { return AtEnd("if"); });

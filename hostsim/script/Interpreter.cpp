@@ -1,29 +1,27 @@
 #include "hostsim/script/Interpreter.h"
 
+#include "platform/AsciiText.h"
+
 namespace hostsim::script {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
 
 constexpr std::string_view PascalResult = "result";
 
 } // namespace
 
-Interpreter::Interpreter(const Program& program, RunLimits limits) : program_(program), limits_(limits) {
-    frames_.reserve(static_cast<size_t>(limits_.CallDepth) + 1);
+Interpreter::Interpreter(const Program& program, RunLimits limits) : Interpreter(program, ownBudget_) {
+    ownBudget_.Limits = limits;
+}
+
+Interpreter::Interpreter(const Program& program, RunBudget& budget)
+    : program_(program), budget_(budget), limits_(budget.Limits) {
     for (const auto& routine : program_.Routines)
         routines_.emplace(routine->Key, routine.get());
 }
 
 void Interpreter::Define(std::string_view name, Builtin builtin) {
-    builtins_.insert_or_assign(Lower(name), std::move(builtin));
+    builtins_.insert_or_assign(platform::AsciiLowerText(name), std::move(builtin));
 }
 
 void Interpreter::Fail(SourcePlace place, const std::string& what) const {
@@ -31,15 +29,33 @@ void Interpreter::Fail(SourcePlace place, const std::string& what) const {
 }
 
 void Interpreter::Step(SourcePlace place) {
-    if (++steps_ > limits_.Steps)
+    if (++budget_.Steps > limits_.Steps)
         Fail(place, "stopped after " + std::to_string(limits_.Steps) +
                         " steps: the script runs too long (a loop that never ends?)");
 }
 
+void Interpreter::CheckText(const std::string& text, SourcePlace place) {
+    if (text.size() > limits_.TextLength)
+        Fail(place, "a text of " + std::to_string(text.size()) + " characters is longer than the " +
+                        std::to_string(limits_.TextLength) + " a script may make");
+    budget_.Steps += text.size() / limits_.TextBytesPerStep;
+    if (budget_.Steps > limits_.Steps)
+        Fail(place,
+             "stopped after " + std::to_string(limits_.Steps) + " steps: the script works too long on long texts");
+}
+
+Interpreter::Level::Level(Interpreter& script, SourcePlace place) : budget_(script.budget_) {
+    if (++budget_.Depth > budget_.Limits.EvaluationDepth) {
+        --budget_.Depth;
+        script.Fail(place, "stopped: statements and expressions are being run more than " +
+                               std::to_string(budget_.Limits.EvaluationDepth) + " levels inside each other");
+    }
+}
+
 void Interpreter::Run() {
     frames_.clear();
+    frames_.reserve(static_cast<size_t>(limits_.CallDepth) + 1);
     globals_.clear();
-    steps_ = 0;
     frames_.emplace_back();
     for (const Declaration& declaration : program_.Globals)
         Declare(globals_, declaration);
@@ -95,7 +111,7 @@ const Routine* Interpreter::FindRoutine(const std::string& key) const {
 }
 
 Variable* Interpreter::FindVariable(std::string_view name) {
-    std::string key = Lower(name);
+    std::string key = platform::AsciiLowerText(name);
     Frame& frame = frames_.back();
     // Inside a function its own name stands for its result.
     if (frame.Called != nullptr && frame.Called->IsFunction && key == frame.Called->Key &&
@@ -132,6 +148,15 @@ std::string Interpreter::TextArgument(const BuiltinCall& call, size_t index) con
     }
 }
 
+bool Interpreter::Condition(const Expression& condition, std::string_view statement) {
+    const Value value = Evaluate(condition);
+    try {
+        return AsBoolean(value, Language());
+    } catch (const ValueError& error) {
+        Fail(condition.Place, "the condition of " + std::string(statement) + ": " + error.what());
+    }
+}
+
 Interpreter::Flow Interpreter::ExecuteBlock(const StatementList& body) {
     for (const auto& statement : body)
         if (Execute(*statement) == Flow::Exit)
@@ -140,6 +165,7 @@ Interpreter::Flow Interpreter::ExecuteBlock(const StatementList& body) {
 }
 
 Interpreter::Flow Interpreter::Execute(const Statement& statement) {
+    const Level level(*this, statement.Place);
     Step(statement.Place);
     switch (statement.Shape) {
     case Statement::Form::Assign: {
@@ -163,31 +189,22 @@ Interpreter::Flow Interpreter::Execute(const Statement& statement) {
     case Statement::Form::Call:
         Call(*statement.Value);
         return Flow::Next;
-    case Statement::Form::If: {
-        bool condition = false;
-        const Value value = Evaluate(*statement.Value);
-        try {
-            condition = AsBoolean(value, Language());
-        } catch (const ValueError& error) {
-            Fail(statement.Value->Place, std::string("the condition of If: ") + error.what());
+    case Statement::Form::If:
+        if (Condition(*statement.Value, "If"))
+            return ExecuteBlock(statement.Body);
+        for (const ConditionalBranch& branch : statement.Branches) {
+            Step(branch.Place);
+            if (Condition(*branch.Condition, "ElseIf"))
+                return ExecuteBlock(branch.Body);
         }
-        return ExecuteBlock(condition ? statement.Body : statement.ElseBody);
-    }
+        return ExecuteBlock(statement.ElseBody);
     case Statement::Form::While:
-        for (;;) {
-            const Value value = Evaluate(*statement.Value);
-            bool condition = false;
-            try {
-                condition = AsBoolean(value, Language());
-            } catch (const ValueError& error) {
-                Fail(statement.Value->Place, std::string("the condition of While: ") + error.what());
-            }
-            if (!condition)
-                return Flow::Next;
+        while (Condition(*statement.Value, "While")) {
             if (ExecuteBlock(statement.Body) == Flow::Exit)
                 return Flow::Exit;
             Step(statement.Place);
         }
+        return Flow::Next;
     case Statement::Form::Block:
         return ExecuteBlock(statement.Body);
     case Statement::Form::Exit:
@@ -226,6 +243,14 @@ std::string& Interpreter::FieldOf(const Expression& field) {
 }
 
 Value Interpreter::Evaluate(const Expression& expression) {
+    const Level level(*this, expression.Place);
+    Value value = EvaluateNode(expression);
+    if (const auto* text = std::get_if<std::string>(&value))
+        CheckText(*text, expression.Place);
+    return value;
+}
+
+Value Interpreter::EvaluateNode(const Expression& expression) {
     switch (expression.Shape) {
     case Expression::Form::Integer:
         return expression.Number;
@@ -279,7 +304,7 @@ Value Interpreter::CallRoutine(const Routine& routine, const Expression& call) {
     if (call.Operands.size() != routine.Parameters.size())
         Fail(call.Place, routine.Name + " takes " + std::to_string(routine.Parameters.size()) + " arguments, not " +
                              std::to_string(call.Operands.size()));
-    if (frames_.size() > static_cast<size_t>(limits_.CallDepth))
+    if (budget_.Calls >= limits_.CallDepth)
         Fail(call.Place, "stopped: routines call each other more than " + std::to_string(limits_.CallDepth) +
                              " deep (a routine that calls itself without end?)");
     Frame frame;
@@ -300,10 +325,15 @@ Value Interpreter::CallRoutine(const Routine& routine, const Expression& call) {
         frame.Locals.emplace(resultKey, Variable{routine.Result, InitialValue(routine.Result), false});
     }
     frames_.push_back(std::move(frame));
+    ++budget_.Calls;
     struct Leave {
         std::vector<Frame>& Frames;
-        ~Leave() { Frames.pop_back(); }
-    } leave{frames_};
+        int& Calls;
+        ~Leave() {
+            Frames.pop_back();
+            --Calls;
+        }
+    } leave{frames_, budget_.Calls};
     for (const Declaration& local : routine.Locals)
         Declare(frames_.back().Locals, local);
     ExecuteBlock(routine.Body);

@@ -39,14 +39,31 @@ struct Builtin {
     std::function<Value(BuiltinCall&)> Run;
 };
 
+// The limits of one run, nested macro runs included.
 struct RunLimits {
-    uint64_t Steps = 10'000'000; // statements and calls
-    int CallDepth = 64;
+    uint64_t Steps = 10'000'000; // statements and calls, and the work on long texts
+    int CallDepth = 64;          // routine calls in progress
+    // Statements and expressions being run inside each other: bounds the stack that evaluating takes.
+    int EvaluationDepth = 2000;
+    int MacroNesting = 8;         // scripts run by scripts (Macro:RunMacro)
+    size_t TextLength = 1 << 20;  // characters of one text; the host's largest text buffer is 64000
+    size_t TextBytesPerStep = 64; // work on texts is charged as a step per this many characters
+};
+
+// What a run has used of its limits; nested runs share their caller's.
+struct RunBudget {
+    RunLimits Limits;
+    uint64_t Steps = 0;
+    int Calls = 0;
+    int Depth = 0;
+    int Macros = 0;
 };
 
 class Interpreter {
 public:
     explicit Interpreter(const Program& program, RunLimits limits = {});
+    // A run inside another (a macro run by a script): the budget is shared and outlives the interpreter.
+    Interpreter(const Program& program, RunBudget& budget);
 
     // Makes Name (any case) call Builtin; a routine of the script of the same name comes first.
     void Define(std::string_view name, Builtin builtin);
@@ -57,7 +74,6 @@ public:
 
     Dialect Language() const { return program_.Language; }
     const std::string& File() const { return program_.File; }
-    uint64_t StepsTaken() const { return steps_; }
 
     // For builtins: the variable a name (any case) stands for where the script is now, or nullptr.
     Variable* FindVariable(std::string_view name);
@@ -65,6 +81,8 @@ public:
     void Assign(Variable& variable, const Value& value, SourcePlace place);
     // The value of an expression of the script where it is now (a dialog definition's geometry and texts).
     Value Evaluate(const Expression& expression);
+    // Charges the work on a text and refuses one beyond the longest text, at Place.
+    void CheckText(const std::string& text, SourcePlace place);
     // Conversions for builtins; ScriptError at Place when the value does not convert.
     int64_t IntegerArgument(const BuiltinCall& call, size_t index) const;
     std::string TextArgument(const BuiltinCall& call, size_t index) const;
@@ -84,9 +102,23 @@ private:
     std::shared_ptr<const DialogDefinition> FindDialogType(const std::string& key, SourcePlace place) const;
     const Routine* FindRoutine(const std::string& key) const;
     void Step(SourcePlace place);
+    // Counts one level of evaluation for its life; ScriptError beyond the run's evaluation depth.
+    class Level {
+    public:
+        Level(Interpreter& script, SourcePlace place);
+        ~Level() { --budget_.Depth; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
 
+    private:
+        RunBudget& budget_;
+    };
+
+    // The truth of the condition of Statement ("If", "While").
+    bool Condition(const Expression& condition, std::string_view statement);
     Flow ExecuteBlock(const StatementList& body);
     Flow Execute(const Statement& statement);
+    Value EvaluateNode(const Expression& expression);
     Value EvaluateName(const Expression& expression);
     std::string& FieldOf(const Expression& field);
     Variable& VariableOf(const Expression& name);
@@ -95,12 +127,13 @@ private:
     Value CallBuiltin(const Builtin& builtin, const Expression& call);
 
     const Program& program_;
-    RunLimits limits_;
+    RunBudget ownBudget_;
+    RunBudget& budget_;
+    const RunLimits& limits_;
     std::unordered_map<std::string, Builtin> builtins_;
     std::unordered_map<std::string, const Routine*> routines_;
     std::unordered_map<std::string, Variable> globals_;
     std::vector<Frame> frames_; // reserved for the call depth, so that variables never move
-    uint64_t steps_ = 0;
 };
 
 } // namespace hostsim::script

@@ -1,5 +1,7 @@
 #include "hostsim/script/Lexer.h"
 
+#include "platform/AsciiText.h"
+
 #include <array>
 #include <limits>
 
@@ -19,10 +21,6 @@ bool IsLetter(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 class Lexer {
@@ -76,8 +74,7 @@ private:
     void Push(TokenKind kind, std::string text, SourcePlace place, int64_t number = 0) {
         Token token{kind, std::move(text), {}, number, place};
         if (kind == TokenKind::Word)
-            for (char c : token.Text)
-                token.Key += Lower(c);
+            token.Key = platform::AsciiLowerText(token.Text);
         tokens_.push_back(std::move(token));
     }
 
@@ -97,7 +94,8 @@ private:
     }
 
     bool AtRemark() const {
-        if (!Basic() || Lower(Peek()) != 'r' || Lower(Peek(1)) != 'e' || Lower(Peek(2)) != 'm')
+        if (!Basic() || platform::AsciiLower(Peek()) != 'r' || platform::AsciiLower(Peek(1)) != 'e' ||
+            platform::AsciiLower(Peek(2)) != 'm')
             return false;
         const char after = Peek(3);
         const bool statementStart = tokens_.empty() || tokens_.back().Kind == TokenKind::LineEnd ||

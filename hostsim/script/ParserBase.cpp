@@ -1,5 +1,6 @@
 #include "hostsim/script/ParserBase.h"
 
+#include <algorithm>
 #include <array>
 
 namespace hostsim::script {
@@ -50,13 +51,8 @@ constexpr std::array<BinaryOperator, 14> PascalOperators = {{
 }};
 
 constexpr int DeepestNesting = 64;
-
-std::unique_ptr<Expression> MakeExpression(Expression::Form shape, SourcePlace place) {
-    auto expression = std::make_unique<Expression>();
-    expression->Shape = shape;
-    expression->Place = place;
-    return expression;
-}
+// The most levels one expression may have, operator chains included: a tree is evaluated and freed recursively.
+constexpr int DeepestExpression = 256;
 
 } // namespace
 
@@ -146,6 +142,50 @@ void ParserBase::Fail(SourcePlace place, const std::string& what) const {
     throw ScriptError(file_, place, what);
 }
 
+std::unique_ptr<Expression> ParserBase::MakeNode(Expression::Form shape, SourcePlace place,
+                                                 std::vector<std::unique_ptr<Expression>> operands) const {
+    auto node = std::make_unique<Expression>();
+    node->Shape = shape;
+    node->Place = place;
+    SetOperands(*node, std::move(operands));
+    return node;
+}
+
+void ParserBase::SetOperands(Expression& node, std::vector<std::unique_ptr<Expression>> operands) const {
+    for (const auto& operand : operands)
+        node.Height = std::max(node.Height, operand->Height + 1);
+    if (node.Height > DeepestExpression)
+        Fail(node.Place, "this expression has more than " + std::to_string(DeepestExpression) +
+                             " levels of operators and operands; split it");
+    node.Operands = std::move(operands);
+}
+
+std::unique_ptr<Statement> ParserBase::MakeStatement(Statement::Form shape, SourcePlace place) {
+    auto statement = std::make_unique<Statement>();
+    statement->Shape = shape;
+    statement->Place = place;
+    return statement;
+}
+
+std::unique_ptr<Expression> ParserBase::MakeName(const Token& name, Expression::Form shape) const {
+    auto node = MakeNode(shape, name.Place);
+    node->Name = name.Text;
+    node->Key = name.Key;
+    return node;
+}
+
+std::unique_ptr<Expression> ParserBase::ParseFields(std::unique_ptr<Expression> owner) {
+    while (AcceptSymbol(".")) {
+        const Token& field = ExpectName("a field name after \".\"");
+        std::vector<std::unique_ptr<Expression>> operands;
+        operands.push_back(std::move(owner));
+        owner = MakeNode(Expression::Form::Field, field.Place, std::move(operands));
+        owner->Name = field.Text;
+        owner->Key = field.Key;
+    }
+    return owner;
+}
+
 std::unique_ptr<Expression> ParserBase::ParseExpression() {
     return ParseBinary(1);
 }
@@ -174,29 +214,28 @@ std::unique_ptr<Expression> ParserBase::ParseBinary(int lowest) {
         if (found == nullptr || found->Precedence < lowest)
             return left;
         const SourcePlace place = Next().Place;
-        auto binary = MakeExpression(Expression::Form::Binary, place);
-        binary->Op = found->Op;
-        binary->Operands.push_back(std::move(left));
-        binary->Operands.push_back(ParseBinary(found->Precedence + 1));
-        left = std::move(binary);
+        std::vector<std::unique_ptr<Expression>> operands;
+        operands.push_back(std::move(left));
+        operands.push_back(ParseBinary(found->Precedence + 1));
+        left = MakeNode(Expression::Form::Binary, place, std::move(operands));
+        left->Op = found->Op;
     }
 }
 
 std::unique_ptr<Expression> ParserBase::ParseUnary() {
     const Nesting nesting(*this);
     const SourcePlace place = Peek().Place;
-    if (AcceptWord("not")) {
-        auto unary = MakeExpression(Expression::Form::Unary, place);
-        unary->Op = Operator::Not;
-        unary->Operands.push_back(dialect_ == Dialect::ClientBasic ? ParseBinary(BasicNotOperand) : ParseUnary());
-        return unary;
-    }
-    if (AcceptSymbol("-")) {
-        auto unary = MakeExpression(Expression::Form::Unary, place);
-        unary->Op = Operator::Negate;
-        unary->Operands.push_back(ParseUnary());
-        return unary;
-    }
+    const auto unary = [&](Operator op, std::unique_ptr<Expression> operand) {
+        std::vector<std::unique_ptr<Expression>> operands;
+        operands.push_back(std::move(operand));
+        auto node = MakeNode(Expression::Form::Unary, place, std::move(operands));
+        node->Op = op;
+        return node;
+    };
+    if (AcceptWord("not"))
+        return unary(Operator::Not, dialect_ == Dialect::ClientBasic ? ParseBinary(BasicNotOperand) : ParseUnary());
+    if (AcceptSymbol("-"))
+        return unary(Operator::Negate, ParseUnary());
     if (AcceptSymbol("+"))
         return ParseUnary();
     return ParsePrimary();
@@ -219,11 +258,11 @@ std::unique_ptr<Expression> ParserBase::ParsePrimary() {
     std::unique_ptr<Expression> expression;
     switch (token.Kind) {
     case TokenKind::Integer:
-        expression = MakeExpression(Expression::Form::Integer, token.Place);
+        expression = MakeNode(Expression::Form::Integer, token.Place);
         expression->Number = Next().Number;
         return expression;
     case TokenKind::String:
-        expression = MakeExpression(Expression::Form::String, token.Place);
+        expression = MakeNode(Expression::Form::String, token.Place);
         expression->Text = Next().Text;
         return expression;
     case TokenKind::Symbol:
@@ -234,26 +273,14 @@ std::unique_ptr<Expression> ParserBase::ParsePrimary() {
         }
         break;
     case TokenKind::Word:
-        if (IsKeyword(token.Key) && token.Key != "true" && token.Key != "false")
+        if (IsKeyword(token.Key))
             break;
-        expression = MakeExpression(Expression::Form::Name, token.Place);
-        expression->Name = token.Text;
-        expression->Key = token.Key;
-        Next();
+        expression = MakeName(Next(), Expression::Form::Name);
         if (AtSymbol("(")) {
             expression->Shape = Expression::Form::Call;
-            expression->Operands = ParseArguments();
+            SetOperands(*expression, ParseArguments());
         }
-        while (AtSymbol(".")) {
-            const SourcePlace place = Next().Place;
-            const Token& field = ExpectName("a field name after \".\"");
-            auto access = MakeExpression(Expression::Form::Field, place);
-            access->Name = field.Text;
-            access->Key = field.Key;
-            access->Operands.push_back(std::move(expression));
-            expression = std::move(access);
-        }
-        return expression;
+        return ParseFields(std::move(expression));
     case TokenKind::LineEnd:
     case TokenKind::End:
         break;

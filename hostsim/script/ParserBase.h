@@ -44,6 +44,16 @@ protected:
         ParserBase& parser_;
     };
 
+    // A node of the expression tree over Operands; ScriptError beyond the deepest expression the reader takes.
+    std::unique_ptr<Expression> MakeNode(Expression::Form shape, SourcePlace place,
+                                         std::vector<std::unique_ptr<Expression>> operands = {}) const;
+    void SetOperands(Expression& node, std::vector<std::unique_ptr<Expression>> operands) const;
+    static std::unique_ptr<Statement> MakeStatement(Statement::Form shape, SourcePlace place);
+    // A Name (or Call) node for the name token, at its place.
+    std::unique_ptr<Expression> MakeName(const Token& name, Expression::Form shape) const;
+    // Owner followed by any ".field" accesses.
+    std::unique_ptr<Expression> ParseFields(std::unique_ptr<Expression> owner);
+
     std::unique_ptr<Expression> ParseExpression();
     // Arguments in parentheses, the "(" being next.
     std::vector<std::unique_ptr<Expression>> ParseArguments();

@@ -175,13 +175,6 @@ private:
         }
     }
 
-    std::unique_ptr<Statement> Make(Statement::Form shape, SourcePlace place) {
-        auto statement = std::make_unique<Statement>();
-        statement->Shape = shape;
-        statement->Place = place;
-        return statement;
-    }
-
     // One statement; none for the empty statement.
     std::unique_ptr<Statement> ParseStatement() {
         const Nesting nesting(*this);
@@ -189,12 +182,12 @@ private:
         if (AtSymbol(";") || AtWord("end"))
             return nullptr;
         if (AtWord("begin")) {
-            auto statement = Make(Statement::Form::Block, place);
+            auto statement = MakeStatement(Statement::Form::Block, place);
             statement->Body = ParseCompound();
             return statement;
         }
         if (AcceptWord("if")) {
-            auto statement = Make(Statement::Form::If, place);
+            auto statement = MakeStatement(Statement::Form::If, place);
             statement->Value = ParseExpression();
             ExpectWord("then", "after the condition of If");
             if (auto body = ParseStatement())
@@ -205,7 +198,7 @@ private:
             return statement;
         }
         if (AcceptWord("while")) {
-            auto statement = Make(Statement::Form::While, place);
+            auto statement = MakeStatement(Statement::Form::While, place);
             statement->Value = ParseExpression();
             ExpectWord("do", "after the condition of While");
             if (auto body = ParseStatement())
@@ -213,31 +206,19 @@ private:
             return statement;
         }
         if (AcceptWord("exit"))
-            return Make(Statement::Form::Exit, place);
+            return MakeStatement(Statement::Form::Exit, place);
         const Token& name = ExpectName("a statement");
-        auto target = std::make_unique<Expression>();
-        target->Shape = Expression::Form::Name;
-        target->Place = name.Place;
-        target->Name = name.Text;
-        target->Key = name.Key;
+        auto target = MakeName(name, Expression::Form::Name);
         if (AtSymbol("(")) {
             target->Shape = Expression::Form::Call;
-            target->Operands = ParseArguments();
-        }
-        while (AtSymbol(".") && target->Shape != Expression::Form::Call) {
-            auto field = std::make_unique<Expression>();
-            field->Shape = Expression::Form::Field;
-            field->Place = Next().Place;
-            const Token& fieldName = ExpectName("a field name after \".\"");
-            field->Name = fieldName.Text;
-            field->Key = fieldName.Key;
-            field->Operands.push_back(std::move(target));
-            target = std::move(field);
+            SetOperands(*target, ParseArguments());
+        } else {
+            target = ParseFields(std::move(target));
         }
         if (AcceptSymbol(":=")) {
             if (target->Shape == Expression::Form::Call)
                 Fail(target->Place, "a call cannot be assigned to");
-            auto statement = Make(Statement::Form::Assign, place);
+            auto statement = MakeStatement(Statement::Form::Assign, place);
             statement->Target = std::move(target);
             statement->Value = ParseExpression();
             return statement;
@@ -246,7 +227,7 @@ private:
             FailHere("expected \":=\" to assign (\"=\" compares)");
         if (target->Shape == Expression::Form::Field)
             Fail(target->Place, "a field is no statement");
-        auto statement = Make(Statement::Form::Call, place);
+        auto statement = MakeStatement(Statement::Form::Call, place);
         target->Shape = Expression::Form::Call;
         statement->Value = std::move(target);
         return statement;

@@ -1,6 +1,7 @@
 #include "hostsim/script/ScriptDialogs.h"
 
 #include "hostsim/script/Interpreter.h"
+#include "platform/AsciiText.h"
 #include "platform/forms/Actions.h"
 #include "platform/forms/Containers.h"
 #include "platform/forms/Controls.h"
@@ -50,8 +51,18 @@ Scale PrepareForm(forms::Form& form, const std::string& caption) {
     return {metrics.AveCharWidth, metrics.Height};
 }
 
-forms::Button& AddButton(forms::Form& form, bool ok) {
-    auto& button = form.Add<forms::Button>(ok ? "OKButton" : "CancelButton");
+// A control of a name no other control of the form (nor the form) has: dialog scripts and the reading back of the
+// edit boxes find controls by name.
+template <typename Control>
+Control& AddNamed(Interpreter& script, forms::Form& form, const std::string& name, SourcePlace place) {
+    if (form.Find(name) != nullptr)
+        script.Fail(place, "the dialog " + form.Name() + " would have two controls named " + name +
+                               " (names ignore case; the dialog's own name counts)");
+    return form.Add<Control>(name);
+}
+
+forms::Button& AddButton(Interpreter& script, forms::Form& form, bool ok, SourcePlace place) {
+    auto& button = AddNamed<forms::Button>(script, form, ok ? "OKButton" : "CancelButton", place);
     button.SetCaption(ok ? "OK" : "Cancel");
     button.SetModalResult(ok ? forms::mrOk : forms::mrCancel);
     button.SetDefault(ok);
@@ -81,8 +92,15 @@ std::string TextOf(Interpreter& script, const Expression& expression) {
 }
 
 template <typename Control>
-Control& AddPlaced(forms::Form& form, const std::string& name, const std::vector<int64_t>& box, const Scale& scale) {
-    return forms::Place(form.Add<Control>(name), scale.X(box[0]), scale.Y(box[1]), scale.X(box[2]), scale.Y(box[3]));
+Control& AddPlaced(Interpreter& script, forms::Form& form, const std::string& name, const std::vector<int64_t>& box,
+                   const Scale& scale, SourcePlace place) {
+    return forms::Place(AddNamed<Control>(script, form, name, place), scale.X(box[0]), scale.Y(box[1]), scale.X(box[2]),
+                        scale.Y(box[3]));
+}
+
+// A ClientPascal form's size or a box's place, in dialog units as the dialog takes them.
+int DialogUnits(const BuiltinCall& call, size_t index) {
+    return static_cast<int>(std::clamp<int64_t>(call.Script.IntegerArgument(call, index), 0, LargestDialogUnits));
 }
 
 // Shows the form through the current driver; answers that do not fit it stop the script at Place.
@@ -106,16 +124,17 @@ int64_t ShowBasicDialog(Interpreter& script, DialogRecord& record, SourcePlace p
         const std::vector<int64_t> box = Numbers(script, item.Geometry);
         const std::string name = item.Field.empty() ? item.Kind + std::to_string(++items) : item.Field;
         if (item.Kind == "groupbox") {
-            AddPlaced<forms::GroupBox>(form, name, box, scale).SetCaption(TextOf(script, *item.Caption));
+            AddPlaced<forms::GroupBox>(script, form, name, box, scale, item.Place)
+                .SetCaption(TextOf(script, *item.Caption));
         } else if (item.Kind == "text") {
-            auto& label = AddPlaced<forms::Label>(form, name, box, scale);
+            auto& label = AddPlaced<forms::Label>(script, form, name, box, scale, item.Place);
             label.SetAutoSize(false);
             label.SetCaption(TextOf(script, *item.Caption));
         } else if (item.Kind == "textbox") {
-            AddPlaced<forms::Edit>(form, name, box, scale).SetText(*record.Field(item.Field));
+            AddPlaced<forms::Edit>(script, form, name, box, scale, item.Place).SetText(*record.Field(item.Field));
         } else {
-            forms::Place(AddButton(form, item.Kind == "okbutton"), scale.X(box[0]), scale.Y(box[1]), scale.X(box[2]),
-                         scale.Y(box[3]));
+            forms::Place(AddButton(script, form, item.Kind == "okbutton", item.Place), scale.X(box[0]), scale.Y(box[1]),
+                         scale.X(box[2]), scale.Y(box[3]));
         }
     }
     if (ShowForm(script, form, place) != forms::mrOk)
@@ -124,13 +143,6 @@ int64_t ShowBasicDialog(Interpreter& script, DialogRecord& record, SourcePlace p
         if (auto* edit = dynamic_cast<forms::Edit*>(form.Find(field)))
             text = edit->Text();
     return BasicOk;
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 } // namespace
@@ -142,22 +154,21 @@ void ScriptDialogs::Bind(Interpreter& script) {
                                      call.Script.Fail(call.Place, "Dialog takes a variable of a dialog type");
                                  return ShowBasicDialog(call.Script, **record, call.Place);
                              }});
-    script.Define("CreateForm", {6, 6, NoWrittenArguments, [this](BuiltinCall& call) -> Value {
-                                     PascalForm& form = forms_[Lower(call.Script.TextArgument(call, 0))];
-                                     form = PascalForm{call.Script.TextArgument(call, 1),
-                                                       static_cast<int>(call.Script.IntegerArgument(call, 4)),
-                                                       static_cast<int>(call.Script.IntegerArgument(call, 5)),
-                                                       {}};
-                                     return std::monostate{};
-                                 }});
+    script.Define(
+        "CreateForm",
+        {6, 6, NoWrittenArguments, [this](BuiltinCall& call) -> Value {
+             PascalForm& form = forms_[platform::AsciiLowerText(call.Script.TextArgument(call, 0))];
+             form = PascalForm{call.Script.TextArgument(call, 1), DialogUnits(call, 4), DialogUnits(call, 5), {}};
+             return std::monostate{};
+         }});
     const auto add = [this](BuiltinCall& call, Box box, size_t geometry) {
-        auto form = forms_.find(Lower(call.Script.TextArgument(call, 0)));
+        auto form = forms_.find(platform::AsciiLowerText(call.Script.TextArgument(call, 0)));
         if (form == forms_.end())
             call.Script.Fail(call.Place, "no form " + call.Script.TextArgument(call, 0) + " was created");
-        box.Left = static_cast<int>(call.Script.IntegerArgument(call, geometry));
-        box.Top = static_cast<int>(call.Script.IntegerArgument(call, geometry + 1));
-        box.Width = static_cast<int>(call.Script.IntegerArgument(call, geometry + 2));
-        box.Height = static_cast<int>(call.Script.IntegerArgument(call, geometry + 3));
+        box.Left = DialogUnits(call, geometry);
+        box.Top = DialogUnits(call, geometry + 1);
+        box.Width = DialogUnits(call, geometry + 2);
+        box.Height = DialogUnits(call, geometry + 3);
         form->second.Boxes.push_back(std::move(box));
     };
     script.Define("AddStatic", {6, 6, NoWrittenArguments, [add](BuiltinCall& call) -> Value {
@@ -170,7 +181,8 @@ void ScriptDialogs::Bind(Interpreter& script) {
                        return std::monostate{};
                    }});
     script.Define("FormDialog", {1, 1, NoWrittenArguments, [this](BuiltinCall& call) -> Value {
-                                     auto found = forms_.find(Lower(call.Script.TextArgument(call, 0)));
+                                     auto found =
+                                         forms_.find(platform::AsciiLowerText(call.Script.TextArgument(call, 0)));
                                      if (found == forms_.end())
                                          call.Script.Fail(call.Place, "no form " + call.Script.TextArgument(call, 0) +
                                                                           " was created");
@@ -199,19 +211,20 @@ int64_t ScriptDialogs::ShowPascalForm(BuiltinCall& call, const PascalForm& desig
     for (const Box& box : design.Boxes) {
         const std::vector<int64_t> frame = {box.Left, box.Top, box.Width, box.Height};
         if (box.Name.empty()) {
-            auto& label = AddPlaced<forms::Label>(form, "Static" + std::to_string(++statics), frame, scale);
+            auto& label =
+                AddPlaced<forms::Label>(script, form, "Static" + std::to_string(++statics), frame, scale, call.Place);
             label.SetAutoSize(false);
             label.SetCaption(box.Caption);
         } else {
-            AddPlaced<forms::Edit>(form, box.Name, frame, scale)
+            AddPlaced<forms::Edit>(script, form, box.Name, frame, scale, call.Place)
                 .SetText(AsText(bound[edit++]->Content, Dialect::ClientBasic));
         }
     }
     const int right = std::max(design.Width, 2 * ButtonWidth + 3 * ButtonGap) - ButtonGap;
-    forms::Place(AddButton(form, true), scale.X(right - 2 * ButtonWidth - ButtonGap), scale.Y(buttonsTop),
+    forms::Place(AddButton(script, form, true, call.Place), scale.X(right - 2 * ButtonWidth - ButtonGap),
+                 scale.Y(buttonsTop), scale.X(ButtonWidth), scale.Y(ButtonHeight));
+    forms::Place(AddButton(script, form, false, call.Place), scale.X(right - ButtonWidth), scale.Y(buttonsTop),
                  scale.X(ButtonWidth), scale.Y(ButtonHeight));
-    forms::Place(AddButton(form, false), scale.X(right - ButtonWidth), scale.Y(buttonsTop), scale.X(ButtonWidth),
-                 scale.Y(ButtonHeight));
     const int result = ShowForm(script, form, call.Place);
     if (result == forms::mrOk) {
         edit = 0;

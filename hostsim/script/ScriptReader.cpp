@@ -8,6 +8,10 @@
 namespace hostsim::script {
 
 Program ReadScript(std::string_view source, Dialect dialect, const std::string& file) {
+    if (source.size() > LongestScript)
+        throw ScriptError(file, {1, 1},
+                          "the script has " + std::to_string(source.size()) + " characters, more than the " +
+                              std::to_string(LongestScript) + " a script may have");
     return dialect == Dialect::ClientBasic ? ParseBasic(source, file) : ParsePascal(source, file);
 }
 

@@ -9,6 +9,10 @@
 
 namespace hostsim::script {
 
+// Scripts are kilobytes (the capture of a sheet of a thousand parts is about half a megabyte). A longer text is
+// refused before it is read: its tokens take many times its size, and reading it would hold the host up.
+inline constexpr size_t LongestScript = size_t{1} << 20;
+
 // The parsed script; ScriptError naming File, the line and the column where it breaks the language's grammar.
 Program ReadScript(std::string_view source, Dialect dialect, const std::string& file);
 

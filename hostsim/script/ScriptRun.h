@@ -14,7 +14,8 @@ class Host;
 namespace hostsim::script {
 
 // Runs a parsed script once. ScriptError (file, line, column) when it stops with an error, a refused process
-// included.
+// included. A script run by a running script (Macro:RunMacro) counts against the limits of the first: its steps,
+// depths and its own nesting.
 void RunScript(Host& host, const Program& program, RunLimits limits = {});
 
 // Reads the script in File and runs it.

@@ -49,6 +49,19 @@ TEST_F(CaptureAtTerminal, AsksForTheRegionAndTheReferencePointUntilTheyRead) {
     EXPECT_EQ(Script(), Golden());
 }
 
+// The region is asked for when the wizard leaves its region page; an empty line cancels it, the wizard stays on that
+// page and is then cancelled: no script, and the exit status of a cancel (1), not of bad usage (2).
+TEST_F(CaptureAtTerminal, ARegionTheUserCancelsKeepsTheWizardAndWritesNoScript) {
+    std::ofstream(folder / "answers.txt") << "click rbClientBasic\nclick Button_Next\nclick Button_Next\n"
+                                             "click Button_Next\nkey Escape\n";
+    const std::string transcript = Capture({"--answers", "answers.txt", "--ref", "400,500"}, "\n");
+    EXPECT_EQ(exitCode, 1) << transcript;
+    EXPECT_THAT(transcript, HasSubstr("Drag the region to capture"));
+    EXPECT_THAT(transcript, HasSubstr("process: Sch:SelectObjectsInsideArea -> cancelled"));
+    EXPECT_THAT(transcript, HasSubstr("No script written"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "amp.bas"));
+}
+
 TEST_F(CaptureAtTerminal, TheWizardAtTheTerminalComesAfterWhatHappenedBeforeAndReportsHelpAtOnce) {
     const std::string transcript = Capture({}, "click rbClientBasic\nclick Button_Next\nclick Button_Next\n"
                                                "key F1\nclick Button_Next\n100,400,620,700\n"

@@ -78,15 +78,6 @@ TEST_F(Capture, RunWithoutAPlacementPointOrWithABrokenScriptFails) {
     EXPECT_THAT(wrongValue.Out, HasSubstr("macro failed"));
 }
 
-TEST_F(Capture, ARegionTheUserCancelsWritesNoScript) {
-    const std::filesystem::path script = folder / "none.bas";
-    const ProgramRun run = RunHostProgram(
-        {"capture", (DataFolder() / "examples" / "amplifier.sch").string(), "--ref", "400,500", "-o", script.string()},
-        folder);
-    EXPECT_NE(run.ExitCode, 0) << run;
-    EXPECT_FALSE(std::filesystem::exists(script));
-}
-
 TEST_F(Capture, AMissingSheetNamedInTheWizardIsReportedInAnErrorBoxAndCanBeCorrected) {
     // The script goes on only when every line fits what shows: the error box must be there for its "answer OK".
     const std::filesystem::path script = folder / "corrected.bas";

@@ -2,6 +2,7 @@
 
 #include "hostkit/InterfaceRef.h"
 #include "hostsim/plexa/DocumentStore.h"
+#include "hostsim/script/ScriptRun.h"
 
 #include <cstring>
 
@@ -9,8 +10,10 @@ namespace hostsim {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 // A 256-byte parameter buffer as the plug-ins pass it, with guard bytes behind it.
 struct ParameterBuffer {
@@ -174,6 +177,44 @@ TEST_F(HostProcesses, ClientProcessesOpenCloseAndRecord) {
     EXPECT_EQ(launch("Client:CloseDocument", constantEmpty, 0, document->view()), 1);
     EXPECT_EQ(host->sheetOf(*document), nullptr);
     EXPECT_THAT(host->journal().texts(JournalKind::DocumentClosed), ElementsAre((folder / "small.sch").string()));
+}
+
+// A macro that runs Target through Macro:RunMacro, Runs times over.
+std::string MacroRunning(const std::filesystem::path& target, int runs = 1) {
+    std::string body;
+    for (int i = 0; i < runs; ++i)
+        body += "  Call ResetParameters\n  Call AddStringParameter(\"FileName\", \"" + target.string() +
+                "\")\n  Call RunProcess(\"Macro:RunMacro\")\n";
+    return "Sub Main\n" + body + "End Sub\n";
+}
+
+// The text of the error that running Script with Limits ends with; empty when it runs through.
+std::string RunError(Host& host, const std::filesystem::path& script, script::RunLimits limits = {}) {
+    try {
+        script::RunScriptFile(host, script, limits);
+    } catch (const script::ScriptError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST_F(HostProcesses, MacrosRunByMacrosShareTheLimitsOfTheFirstRun) {
+    const std::filesystem::path self = folder / "self.bas";
+    writeFile("self.bas", MacroRunning(self));
+    const std::string selfError = RunError(*host, self);
+    EXPECT_THAT(selfError, StartsWith(self.string() + ":4:8: Macro:RunMacro: " + self.string() + ":4:8:"));
+    EXPECT_THAT(selfError,
+                EndsWith(self.string() + ":1:1: not run: macros run each other more than 8 deep (a macro that runs "
+                                         "itself?)"));
+
+    // Two runs of the loop's 400 steps fit no budget of 600 steps between them.
+    const std::filesystem::path loop =
+        writeFile("loop.bas", "Sub Main\n  Dim N\n  While N < 200\n    N = N + 1\n  Wend\nEnd Sub\n");
+    const std::filesystem::path twice = writeFile("twice.bas", MacroRunning(loop, 2));
+    EXPECT_EQ(RunError(*host, loop, {.Steps = 600}), "");
+    EXPECT_EQ(RunError(*host, twice, {.Steps = 600}),
+              twice.string() + ":7:8: Macro:RunMacro: " + loop.string() +
+                  ":4:5: stopped after 600 steps: the script runs too long (a loop that never ends?)");
 }
 
 TEST_F(HostProcesses, SetupServersStartsOnlyTheSchematicServer) {

@@ -78,6 +78,53 @@ TEST(ScriptDialogs, OkTakesTheTypedValuesAndCancelEndsTheScript) {
     EXPECT_THAT(RunRecorded(PascalDialog, Dialect::ClientPascal, "key Escape\n"), IsEmpty());
 }
 
+// A ClientPascal form with one edit box named Name, its form's size Width by Height.
+std::string PascalForm(const std::string& name, const std::string& width, const std::string& height) {
+    return "Var S : String;\nBegin\n  CreateForm('Dlg', 'T', 0, 0, " + width + ", " + height +
+           ");\n  AddStatic('Dlg', 'S:', 4, 4, 20, 10);\n  AddEditBox('Dlg', '" + name + "', 'S', " + width + ", 4, " +
+           width + ", " + height + ");\n  FormDialog('Dlg');\n  RunProcess(S);\nEnd.\n";
+}
+
+struct FormCase {
+    const char* Name;
+    Dialect Language;
+    std::string Source;
+    const char* Error; // the whole error; empty: the dialog shows and is confirmed
+};
+
+std::ostream& operator<<(std::ostream& out, const FormCase& c) {
+    return out << c.Name;
+}
+
+const FormCase FormCases[] = {
+    {"HugeSizesAreTakenAsTheLargestDialog", Dialect::ClientPascal, PascalForm("E", "2147483647", "2147483647"), ""},
+    {"NegativeSizesAreTakenAsNone", Dialect::ClientPascal, PascalForm("E", "-2147483648", "-2147483648"), ""},
+    {"AnEditBoxNamedLikeItsFormIsRefused", Dialect::ClientPascal, PascalForm("dlgform", "100", "40"),
+     "test.trp:6:3: the dialog DlgForm would have two controls named dlgform (names ignore case; the dialog's own "
+     "name counts)"},
+    {"AnEditBoxNamedLikeAButtonIsRefused", Dialect::ClientPascal, PascalForm("OKButton", "100", "40"),
+     "test.trp:6:3: the dialog DlgForm would have two controls named OKButton (names ignore case; the dialog's own "
+     "name counts)"},
+    {"AnEditBoxNamedLikeAStaticIsRefused", Dialect::ClientPascal, PascalForm("Static1", "100", "40"),
+     "test.trp:6:3: the dialog DlgForm would have two controls named Static1 (names ignore case; the dialog's own "
+     "name counts)"},
+    {"AFieldNamedLikeItsDialogIsRefused", Dialect::ClientBasic,
+     "Sub Main\n  Begin Dialog Dlg 0, 0, 100, 40, \"T\"\n    TextBox 4, 4, 60, 12, .dlg\n    OKButton 4, 20, 30, 12\n"
+     "  End Dialog\n  Dim D As Dlg\n  Dialog D\nEnd Sub\n",
+     "test.bas:3:5: the dialog Dlg would have two controls named dlg (names ignore case; the dialog's own name "
+     "counts)"},
+};
+
+class ScriptForms : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(ScriptForms, ShowOrStopWithAnErrorAtTheirPlace) {
+    const FormCase& c = GetParam();
+    EXPECT_EQ(ErrorOf(c.Source, c.Language, {}, "click OKButton\n"), c.Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptForms, ::testing::ValuesIn(FormCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Records what the form shows and confirms it.
 class InspectingDriver : public platform::forms::Driver {
 public:

@@ -76,7 +76,7 @@ End Sub
     {"NestingBeyondTheReadersDepth", Dialect::ClientPascal,
      "Begin\n  RunProcess(((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((('P'"
      ")))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))));\nEnd.\n",
-     "test.trp:2:"},
+     "test.trp:2:77: nested more than 64 levels deep"},
 };
 
 class ScriptErrors : public ::testing::TestWithParam<ErrorCase> {};

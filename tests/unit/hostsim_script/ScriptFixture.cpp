@@ -29,9 +29,9 @@ ProcessLog RunRecorded(std::string_view source, Dialect dialect, const std::stri
     return log;
 }
 
-std::string ErrorOf(std::string_view source, Dialect dialect, RunLimits limits) {
+std::string ErrorOf(std::string_view source, Dialect dialect, RunLimits limits, const std::string& actions) {
     try {
-        RunRecorded(source, dialect, "", limits);
+        RunRecorded(source, dialect, actions, limits);
     } catch (const ScriptError& error) {
         return error.what();
     }

@@ -18,7 +18,8 @@ using ProcessLog = std::vector<std::string>;
 ProcessLog RunRecorded(std::string_view source, Dialect dialect, const std::string& actions = "",
                        RunLimits limits = {});
 
-// The text of the ScriptError that reading or running Source raises; empty when it runs through.
-std::string ErrorOf(std::string_view source, Dialect dialect, RunLimits limits = {});
+// The text of the ScriptError that reading or running Source (its dialogs played from Actions) raises; empty when
+// it runs through.
+std::string ErrorOf(std::string_view source, Dialect dialect, RunLimits limits = {}, const std::string& actions = "");
 
 } // namespace hostsim::script

@@ -1,12 +1,18 @@
 #include "platform/Files.h"
+#include "platform/FileAccess.h"
 #include "platform/TempFiles.h"
 #include "tests/unit/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -70,6 +76,66 @@ TEST(ReadWholeFile, ReadsOnlyRegularFilesUpToTheLimit) {
         EXPECT_EQ(result.error.find(c.error), 0u) << c.path << ": " << result.error;
         EXPECT_EQ(contents, *c.error ? "before" : "content") << c.path;
     }
+}
+
+// A pipe that takes the name of a file between a check of the name and the open would block the reader until some
+// writer came: what opened is checked instead, so the reader never waits. Here the name flips between a file and a
+// pipe while it is read; a reader caught waiting on the pipe is let go by opening the pipe for writing.
+TEST(ReadWholeFile, NeverWaitsOnAPipeSwappedInAtTheName) {
+    ScratchFolder folder;
+    const std::string path = folder.File("flipping");
+    const std::string file = folder.Write("file", "content");
+    const std::string pipe = folder.File("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    constexpr int Flips = 20000;
+    std::atomic<bool> flipping{true};
+    std::atomic<bool> reading{true};
+    std::thread reader([&] {
+        while (flipping) {
+            std::string contents;
+            (void)ReadWholeFile(path, contents);
+        }
+        reading = false;
+    });
+    for (int i = 0; i < Flips; ++i) {
+        const std::string next = folder.File("next");
+        ASSERT_EQ(link((i % 2 == 0 ? pipe : file).c_str(), next.c_str()), 0);
+        ASSERT_EQ(rename(next.c_str(), path.c_str()), 0);
+    }
+    flipping = false;
+    // A reader that is not waiting ends its last read at once; one caught on the pipe waits until a writer comes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (reading && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool waited = reading;
+    while (reading) {
+        if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+            close(writer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    reader.join();
+    EXPECT_FALSE(waited) << "the reader opened a pipe it had taken for a file";
+}
+
+// The temporary file of a write is made new: a link planted at its name, or a file there, is refused and what it
+// leads to is left as it was.
+TEST(WriteNewFile, MakesOnlyAFileThatWasNotThere) {
+    ScratchFolder folder;
+    const std::string victim = folder.Write("victim.txt", "kept");
+    std::filesystem::create_symlink(victim, folder.File("planted"));
+    std::filesystem::create_symlink(folder.File("nowhere"), folder.File("dangling"));
+    struct Case {
+        std::string path;
+        const char* error; // empty: written
+    };
+    for (const Case& c : {Case{folder.File("planted"), "cannot be written: File exists"},
+                          Case{folder.File("dangling"), "cannot be written: File exists"},
+                          Case{victim, "cannot be written: File exists"}, Case{folder.File("new.txt"), ""}}) {
+        EXPECT_EQ(WriteNewFile(c.path, "written").error, c.error) << c.path;
+    }
+    EXPECT_EQ(folder.Read("victim.txt"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("nowhere")));
+    EXPECT_EQ(folder.Read("new.txt"), "written");
 }
 
 // A replaced file stays what it was to the user: reached through the same links, with the same permissions; what is
