@@ -20,24 +20,10 @@ set(CMAKE_SHARED_MODULE_PREFIX "")
 # positive on string concatenation); the host program's sources meet it, the plug-ins' do not.
 add_compile_options(-Wno-restrict)
 
-if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-  # 32-bit Windows unwinds an exception with the frame tables each module registers with its copy of the compiler's
-  # runtime: one the schematic server throws would never reach the host program's handler were the runtime linked into
-  # each. The host side shares the runtime DLLs, copied beside the programs; the plug-ins keep theirs linked in (they
-  # let no exception out, and what the user installs must stand alone).
-  add_link_options(-shared-libgcc)
-  foreach(runtime libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime} OUTPUT_VARIABLE runtime_path
-                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    if(NOT IS_ABSOLUTE ${runtime_path})
-      message(FATAL_ERROR "the cross compiler has no ${runtime}")
-    endif()
-    file(COPY ${runtime_path} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-  endforeach()
-else()
-  # No compiler runtime DLLs to copy next to the programs.
-  add_link_options(-static)
-endif()
+# No compiler runtime DLLs to copy next to the programs. (On 32-bit Windows this also keeps the plug-ins' exceptions
+# working: a DLL with the runtime linked in registers its unwinding tables with the shared runtime DLL whenever one is
+# loaded in the process, and its own unwinder then finds none of them.)
+add_link_options(-static)
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   find_program(TESSELLON_WINE NAMES wine PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
