@@ -1,9 +1,10 @@
 # Helpers shared by every area's CMakeLists.
 
-# tessellon_add_test(NAME LABEL unit|e2e SOURCES ... LIBS ...)
-# One GoogleTest binary, registered with CTest test by test under the given label (and TESSELLON_TEST_PROPERTIES).
+# tessellon_add_test(NAME LABEL unit|e2e SOURCES ... LIBS ... [FILTER GTEST_FILTER])
+# One GoogleTest binary, registered with CTest test by test under the given label (and TESSELLON_TEST_PROPERTIES);
+# with FILTER, only the tests the GoogleTest filter expression picks.
 function(tessellon_add_test name)
-  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL;FILTER" "SOURCES;LIBS" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
@@ -15,8 +16,11 @@ function(tessellon_add_test name)
   else()
     set(discovery_mode POST_BUILD)
   endif()
+  if(T_FILTER)
+    set(filter TEST_FILTER ${T_FILTER})
+  endif()
   gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} ${TESSELLON_TEST_PROPERTIES} DISCOVERY_TIMEOUT 60
-                       DISCOVERY_MODE ${discovery_mode})
+                       DISCOVERY_MODE ${discovery_mode} ${filter})
 endfunction()
 
 # Where a Windows user installs the plug-ins, relative to the host program's folder: its "System" folder, which is
