@@ -1,10 +1,10 @@
 # Helpers shared by every area's CMakeLists.
 
-# tessellon_add_test(NAME LABEL unit|e2e SOURCES ... LIBS ... [FILTER GTEST_FILTER])
+# tessellon_add_test(NAME LABEL unit|e2e SOURCES ... LIBS ... [FILTER GTEST_FILTER] [SERIAL])
 # One GoogleTest binary, registered with CTest test by test under the given label (and TESSELLON_TEST_PROPERTIES);
-# with FILTER, only the tests the GoogleTest filter expression picks.
+# with FILTER, only the tests the GoogleTest filter expression picks; with SERIAL, each runs with no other test beside.
 function(tessellon_add_test name)
-  cmake_parse_arguments(T "" "LABEL;FILTER" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "LABEL;FILTER" "SOURCES;LIBS" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
@@ -19,7 +19,10 @@ function(tessellon_add_test name)
   if(T_FILTER)
     set(filter TEST_FILTER ${T_FILTER})
   endif()
-  gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} ${TESSELLON_TEST_PROPERTIES} DISCOVERY_TIMEOUT 60
+  if(T_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} ${TESSELLON_TEST_PROPERTIES} ${serial} DISCOVERY_TIMEOUT 60
                        DISCOVERY_MODE ${discovery_mode} ${filter})
 endfunction()
 
