@@ -103,8 +103,8 @@ TEST_F(ExportCall, EveryRouterExportRemovesItsArgumentsAndRoutes) {
 
     const std::vector<ExportUse> uses{
         {"AutoWirer_Create", {}},
-        {"AutoWirer_Execute", {Slot(static_cast<int32_t>(wire.handle)), Slot(start.x), Slot(start.y), Slot(goal.x),
-                               Slot(goal.y)}},
+        {"AutoWirer_Execute",
+         {Slot(static_cast<int32_t>(wire.handle)), Slot(start.x), Slot(start.y), Slot(goal.x), Slot(goal.y)}},
         {"AutoWirer_Options", {}},
         {"AutoWirer_Destroy", {}},
     };

@@ -38,8 +38,8 @@ namespace exports_test {
 
 CheckedCall CallCheckingStack(const void* function, const std::vector<uint32_t>& arguments) {
     CheckedCall call;
-    call.Result = CallWatchingStackPointer(function, arguments.data(), static_cast<uint32_t>(arguments.size()),
-                                           &call.StackMoved);
+    call.Result =
+        CallWatchingStackPointer(function, arguments.data(), static_cast<uint32_t>(arguments.size()), &call.StackMoved);
     return call;
 }
 
