@@ -25,10 +25,11 @@ Values AllValues(const platform::ProfileFile& file) {
     return values;
 }
 
-// Values without Key of Section (names ignore case).
+// Values without Key of Section (section and key names ignore case: a write to "Fuzz" goes into "[fuzz]").
 Values WithoutKey(Values values, const std::string& section, const std::string& key) {
     std::erase_if(values, [&](const auto& entry) {
-        return entry.first.first == section && platform::EqualIgnoringAsciiCase(entry.first.second, key);
+        return platform::EqualIgnoringAsciiCase(entry.first.first, section) &&
+               platform::EqualIgnoringAsciiCase(entry.first.second, key);
     });
     return values;
 }
