@@ -75,8 +75,11 @@ void Win32Driver::RunModal(Form& form) {
 }
 
 bool Win32Driver::Idle(FormWindow& window) {
-    if (!pictureFolder_.empty() && window.TakePictureDue()) {
-        SavePicture(window);
+    if ((pageShown_ || !pictureFolder_.empty()) && window.TakePictureDue()) {
+        if (pageShown_)
+            pageShown_(window);
+        if (!pictureFolder_.empty())
+            SavePicture(window);
         return true;
     }
     if (!script_)

@@ -6,6 +6,7 @@
 #include "platform/forms/Driver.h"
 #include "platform/win32/forms/Win32FormWindow.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     void RunModal(Form& form) override;
     std::optional<std::string> RunFileDialog(const FileDialog& dialog) override;
 
+    // Look is called with the windows of a dialog whenever it appears or shows another page, before its picture.
+    void OnPageShown(std::function<void(const FormWindow&)> look) { pageShown_ = std::move(look); }
     // The windows of the innermost form showing, nullptr when none shows.
     FormWindow* Showing() const { return showing_.empty() ? nullptr : showing_.back(); }
     // The pictures saved so far, in order.
@@ -38,6 +41,7 @@ private:
 
     std::optional<ActionScript> script_;
     std::string pictureFolder_;
+    std::function<void(const FormWindow&)> pageShown_;
     std::vector<std::string> pictures_;
     std::vector<FormWindow*> showing_;
 };

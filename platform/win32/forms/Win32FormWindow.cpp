@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 namespace platform::forms::win32 {
@@ -152,7 +153,8 @@ void FormWindow::CreateDialogWindow(HWND owner) {
         throw std::runtime_error("cannot make the window of form \"" + form_.Name() + "\" (system error " +
                                  std::to_string(GetLastError()) + ")");
     Register(dialog_, form_);
-    SendMessageA(dialog_, WM_SETFONT, WPARAM(gdi_.FontOf(form_.GetFont())), FALSE);
+    scale_ = DpiScale(WindowDpi(dialog_));
+    SendMessageA(dialog_, WM_SETFONT, WPARAM(FontFor(form_)), FALSE);
     Place(form_);
 }
 
@@ -171,15 +173,17 @@ HWND FormWindow::CreateChild(Control& control, HWND parent) {
         style |= WS_DISABLED;
     const std::string& text =
         control.Kind() == ControlKind::Edit ? static_cast<const Edit&>(control).Text() : control.Caption();
-    const HWND window = CreateWindowExA(0, creation.ClassName, text.c_str(), style, control.Left(), control.Top(),
-                                        control.Width(), control.Height(), parent, nullptr, ModuleInstance(), this);
+    const RECT bounds = BoundsOf(control);
+    const HWND window =
+        CreateWindowExA(0, creation.ClassName, text.c_str(), style, bounds.left, bounds.top, bounds.right - bounds.left,
+                        bounds.bottom - bounds.top, parent, nullptr, ModuleInstance(), this);
     if (!window)
         throw std::runtime_error("cannot make the window of " + std::string(KindName(control.Kind())) + " \"" +
                                  control.Name() + "\" (system error " + std::to_string(GetLastError()) + ")");
     if (!DrawnByThisLibrary(control.Kind()))
         SetPropA(window, OwnerProperty, this);
     Register(window, control);
-    SendMessageA(window, WM_SETFONT, WPARAM(gdi_.FontOf(control.GetFont())), FALSE);
+    SendMessageA(window, WM_SETFONT, WPARAM(FontFor(control)), FALSE);
 
     switch (control.Kind()) {
     case ControlKind::CheckBox:
@@ -245,15 +249,59 @@ bool FormWindow::TakePictureDue() {
 void FormWindow::Place(const Control& control) {
     const HWND window = WindowOf(control);
     if (&control != &form_) {
-        MoveWindow(window, control.Left(), control.Top(), control.Width(), control.Height(), TRUE);
+        const RECT bounds = BoundsOf(control);
+        MoveWindow(window, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, TRUE);
         return;
     }
-    // The model's client size is what the controls were laid out in: the real frame goes round it.
-    RECT frame{0, 0, form_.ClientWidth(), form_.ClientHeight()};
-    AdjustWindowRectEx(&frame, DWORD(GetWindowLongPtrA(window, GWL_STYLE)), FALSE,
-                       DWORD(GetWindowLongPtrA(window, GWL_EXSTYLE)));
-    SetWindowPos(window, nullptr, form_.Left(), form_.Top(), frame.right - frame.left, frame.bottom - frame.top,
+    // The model's client size is what the controls were laid out in: the real frame goes round it. A dialog scaled
+    // up or down keeps the centre the model gave it.
+    RECT frame{0, 0, scale_(form_.ClientWidth()), scale_(form_.ClientHeight())};
+    AdjustFrameForDpi(frame, DWORD(GetWindowLongPtrA(window, GWL_STYLE)), DWORD(GetWindowLongPtrA(window, GWL_EXSTYLE)),
+                      scale_.Dpi());
+    const int left = form_.Left() + (form_.Width() - scale_(form_.Width())) / 2;
+    const int top = form_.Top() + (form_.Height() - scale_(form_.Height())) / 2;
+    SetWindowPos(window, nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    // A system that draws the frame with the metrics of another resolution than it gives for this one (a window
+    // moved to another monitor before its frame follows) leaves the client area another size: it is put right.
+    RECT client;
+    GetClientRect(window, &client);
+    const int wrongWidth = client.right - scale_(form_.ClientWidth());
+    const int wrongHeight = client.bottom - scale_(form_.ClientHeight());
+    if (wrongWidth != 0 || wrongHeight != 0)
+        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left - wrongWidth,
+                     frame.bottom - frame.top - wrongHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT FormWindow::BoundsOf(const Control& control) {
+    RECT bounds = scale_(control.Left(), control.Top(), control.Width(), control.Height());
+    if (control.Kind() != ControlKind::Label)
+        return bounds;
+    // A label that takes the size of its text takes it in the font it is drawn with, whose letters may round to a
+    // pixel more than the model's measure gives them.
+    const auto& label = static_cast<const Label&>(control);
+    if (label.AutoSize() && !label.WordWrap()) {
+        const SIZE text = TextExtent(FontFor(control), control.Caption());
+        bounds.right = std::max(bounds.right, bounds.left + text.cx);
+        bounds.bottom = std::max(bounds.bottom, bounds.top + text.cy);
+    }
+    return bounds;
+}
+
+HFONT FormWindow::FontFor(const Control& control) {
+    return gdi_.FontOf(control.GetFont(), scale_);
+}
+
+void FormWindow::Rescale(int dpi, const RECT& frame) {
+    scale_ = DpiScale(dpi);
+    for (const auto& [control, window] : byControl_) {
+        SendMessageA(window, WM_SETFONT, WPARAM(FontFor(*control)), FALSE);
+        if (control != &form_)
+            Place(*control);
+    }
+    Place(form_);
+    SetWindowPos(dialog_, nullptr, frame.left, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(dialog_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void FormWindow::ApplyStyle(const Control& control) {
@@ -325,9 +373,13 @@ void FormWindow::ControlChanged(Control& control, ControlChange change) {
     case ControlChange::Caption:
     case ControlChange::Text:
         ShowText(control);
+        if (control.Kind() == ControlKind::Label)
+            Place(control);
         break;
     case ControlChange::Font:
-        SendMessageA(window, WM_SETFONT, WPARAM(gdi_.FontOf(control.GetFont())), TRUE);
+        SendMessageA(window, WM_SETFONT, WPARAM(FontFor(control)), TRUE);
+        if (control.Kind() == ControlKind::Label)
+            Place(control);
         break;
     case ControlChange::Visible:
         if (&control != &form_)
@@ -426,7 +478,7 @@ bool FormWindow::Answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
         {
             RECT client;
             GetClientRect(window, &client);
-            PaintControl(reinterpret_cast<HDC>(wParam), control, client);
+            PaintControl(reinterpret_cast<HDC>(wParam), control, client, scale_);
         }
         return true;
     default:
@@ -445,7 +497,10 @@ bool FormWindow::Answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
             SetFocus(WindowOf(*active));
             return true;
         }
-        return false; // the dialog itself takes the focus, so that keys reach it as keys, not as system keys
+        return false;   // the dialog itself takes the focus, so that keys reach it as keys, not as system keys
+    case WM_DPICHANGED: // moved to a monitor of another resolution: LOWORD and HIWORD hold it, the same for both
+        Rescale(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return true;
     case WM_HELP: {
         const auto& info = *reinterpret_cast<const HELPINFO*>(lParam);
         if (info.iContextType != HELPINFO_WINDOW) {
@@ -519,7 +574,7 @@ void FormWindow::Paint(HWND window, const Control& control) {
     const HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    PaintControl(dc, control, client);
+    PaintControl(dc, control, client, scale_);
     EndPaint(window, &paint);
 }
 

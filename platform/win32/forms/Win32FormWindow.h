@@ -1,6 +1,8 @@
 // The real windows of a form that shows: a top-level dialog and one child window per control, with the control's
-// bounds, caption, font and state. They are kept in step both ways: what the user does in a window reaches the
-// model and its events at once, and every change of the model (FormObserver.h) appears in the windows at once.
+// bounds, caption, font and state, scaled from the model's 96 DPI to the resolution the dialog shows at, and
+// scaled again when the dialog moves to a monitor of another resolution. They are kept in step both ways: what the user
+// does in a window reaches the model and its events at once, and every change of the model (FormObserver.h) appears in
+// the windows at once.
 #pragma once
 
 #include "platform/forms/Form.h"
@@ -54,6 +56,11 @@ private:
     HWND CreateChild(Control& control, HWND parent);
     void Register(HWND window, Control& control);
     void Place(const Control& control);
+    // Control's bounds in its parent at the dialog's resolution.
+    RECT BoundsOf(const Control& control);
+    HFONT FontFor(const Control& control);
+    // Lays the windows out again for Dpi, the dialog's frame at Frame's top left corner.
+    void Rescale(int dpi, const RECT& frame);
     void ApplyStyle(const Control& control);
     void ShowPages(const Control& container);
     void ShowText(const Control& control);
@@ -70,6 +77,7 @@ private:
 
     Form& form_;
     HWND dialog_ = nullptr;
+    DpiScale scale_;
     GdiCache gdi_;
     std::unordered_map<HWND, Entry> byWindow_;
     std::unordered_map<const Control*, HWND> byControl_;

@@ -22,9 +22,9 @@ constexpr const char* Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu
 constexpr const char* ScalableStandIn = "Microsoft Sans Serif";
 
 // Average Width 0 lets the system choose the width that goes with the height.
-HFONT MakeFont(const Font& font, const std::string& face, int averageWidth) {
+HFONT MakeFont(const Font& font, const DpiScale& scale, const std::string& face, int averageWidth) {
     // A negative height asks for the character height, as the model's fonts give it.
-    return CreateFontA(-font.Height, averageWidth, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+    return CreateFontA(-scale(font.Height), averageWidth, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 }
@@ -50,26 +50,36 @@ Measure MeasureFont(HFONT font) {
 
 } // namespace
 
-HFONT GdiCache::FontOf(const Font& font) {
-    const auto key = std::make_tuple(font.Name, font.Height, font.Bold);
+SIZE TextExtent(HFONT font, const std::string& text) {
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    RECT room{};
+    DrawTextA(dc, text.c_str(), int(text.size()), &room, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return {room.right - room.left, room.bottom - room.top};
+}
+
+HFONT GdiCache::FontOf(const Font& font, const DpiScale& scale) {
+    const auto key = std::make_tuple(font.Name, font.Height, font.Bold, scale.Dpi());
     if (const auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
     std::string face = font.Name;
-    HFONT made = MakeFont(font, face, 0);
+    HFONT made = MakeFont(font, scale, face, 0);
     Measure natural = MeasureFont(made);
     if (!natural.Scalable) {
         // A bitmap cannot be narrowed without cutting its glyphs.
         DeleteObject(made);
         face = ScalableStandIn;
-        made = MakeFont(font, face, 0);
+        made = MakeFont(font, scale, face, 0);
         natural = MeasureFont(made);
     }
-    const int modelWidth = platform::TextWidth(font, Letters);
+    const int modelWidth = scale(platform::TextWidth(font, Letters));
     if (natural.LettersWidth > modelWidth) {
         // Widths scale with the average width asked for; rounding down keeps the text inside.
         const int narrowed = std::max(1, natural.AverageWidth * modelWidth / natural.LettersWidth);
         DeleteObject(made);
-        made = MakeFont(font, face, narrowed);
+        made = MakeFont(font, scale, face, narrowed);
     }
     fonts_.emplace(key, made);
     return made;

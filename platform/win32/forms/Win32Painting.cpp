@@ -59,8 +59,8 @@ void PaintBevel(HDC dc, const Bevel& bevel, const RECT& r) {
     }
 }
 
-// The picture from its top left corner, cut to the window.
-void PaintPicture(HDC dc, const platform::Bitmap& picture) {
+// The picture from its top left corner, scaled and cut to the window.
+void PaintPicture(HDC dc, const platform::Bitmap& picture, const DpiScale& scale) {
     if (picture.Empty())
         return;
     const int width = picture.Width(), height = picture.Height();
@@ -81,7 +81,15 @@ void PaintPicture(HDC dc, const platform::Bitmap& picture) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, bits.data(), &info, DIB_RGB_COLORS);
+    if (scale.Dpi() == ModelDpi) {
+        SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, bits.data(), &info, DIB_RGB_COLORS);
+        return;
+    }
+    // Smoothed, as the system stretches the pictures of a program that is not aware of the resolution.
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchDIBits(dc, 0, 0, scale(width), scale(height), 0, 0, width, height, bits.data(), &info, DIB_RGB_COLORS,
+                  SRCCOPY);
 }
 
 } // namespace
@@ -111,7 +119,7 @@ void EraseControl(HDC dc, const Control& control, const RECT& client, GdiCache& 
     FillRect(dc, &client, gdi.BrushOf(control.Background()));
 }
 
-void PaintControl(HDC dc, const Control& control, const RECT& client) {
+void PaintControl(HDC dc, const Control& control, const RECT& client, const DpiScale& scale) {
     switch (control.Kind()) {
     case ControlKind::Panel: {
         const auto& panel = static_cast<const Panel&>(control);
@@ -123,7 +131,7 @@ void PaintControl(HDC dc, const Control& control, const RECT& client) {
         PaintBevel(dc, static_cast<const Bevel&>(control), client);
         break;
     case ControlKind::Image:
-        PaintPicture(dc, static_cast<const Image&>(control).Picture());
+        PaintPicture(dc, static_cast<const Image&>(control).Picture(), scale);
         break;
     default:
         break;

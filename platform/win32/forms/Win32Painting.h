@@ -19,7 +19,7 @@ bool ErasedByThisLibrary(ControlKind kind);
 // Fills the background of Control's window (a bevel has none: what lies under it shows through).
 void EraseControl(HDC dc, const Control& control, const RECT& client, GdiCache& gdi);
 
-// Draws Control's window on its background.
-void PaintControl(HDC dc, const Control& control, const RECT& client);
+// Draws Control's window on its background, its picture (if any) scaled with the window.
+void PaintControl(HDC dc, const Control& control, const RECT& client, const DpiScale& scale);
 
 } // namespace platform::forms::win32

@@ -3,6 +3,7 @@
 #include "WindowTesting.h"
 #include "platform/forms/Containers.h"
 #include "platform/forms/Controls.h"
+#include "platform/win32/forms/Win32Dpi.h"
 #include "platform/win32/forms/Win32FormWindow.h"
 
 #include <commctrl.h>
@@ -31,21 +32,39 @@ struct Shown {
     }
 };
 
-void ExpectWindowsMatch(const Control& control, const Shown& shown) {
+// Every control's window is its parent's child, with the model's bounds at Scale's resolution.
+void ExpectWindowsMatch(const Control& control, const Shown& shown, const win32::DpiScale& scale) {
     for (const auto& child : control.Controls()) {
         SCOPED_TRACE(child->Name());
         const HWND window = shown.Of(*child);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(GetParent(window), shown.Of(control));
-        EXPECT_EQ(BoundsInParent(window), (platform::Rect{child->Left(), child->Top(), child->Left() + child->Width(),
-                                                          child->Top() + child->Height()}));
-        ExpectWindowsMatch(*child, shown);
+        const RECT scaled = scale(child->Left(), child->Top(), child->Width(), child->Height());
+        const platform::Rect bounds = BoundsInParent(window);
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        if (label && label->AutoSize()) { // as large as its text in the real font, which may round a pixel up
+            EXPECT_EQ(bounds.Left, scaled.left);
+            EXPECT_EQ(bounds.Top, scaled.top);
+            EXPECT_GE(bounds.Right, scaled.right);
+            EXPECT_LE(bounds.Right, scaled.right + scale(2));
+            EXPECT_GE(bounds.Bottom, scaled.bottom);
+        } else {
+            EXPECT_EQ(bounds, (platform::Rect{scaled.left, scaled.top, scaled.right, scaled.bottom}));
+        }
+        ExpectWindowsMatch(*child, shown, scale);
     }
+}
+
+int FontHeightOf(HWND window) {
+    LOGFONTA font{};
+    GetObjectA(HFONT(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return int(font.lfHeight);
 }
 
 TEST(FormWindow, EveryControlIsAChildWindowWithTheModelsBounds) {
     Shown shown;
-    ExpectWindowsMatch(shown.Form, shown);
+    ASSERT_EQ(win32::WindowDpi(shown.Window.Dialog()), win32::ModelDpi) << "the tests' display has the model's DPI";
+    ExpectWindowsMatch(shown.Form, shown, win32::DpiScale());
 
     RECT frame, client;
     GetWindowRect(shown.Window.Dialog(), &frame);
@@ -86,6 +105,26 @@ TEST(FormWindow, EachKindIsTheSystemsControlOrDrawnByTheLibrary) {
     GetObjectA(HFONT(shown.Send(shown.Form.Input, WM_GETFONT)), sizeof font, &font);
     EXPECT_STREQ(font.lfFaceName, "Arial");
     EXPECT_EQ(font.lfHeight, -13);
+}
+
+// A dialog moved to a monitor of another resolution is told so by the system, with the frame it suggests: its
+// windows and fonts are scaled anew from the model, its client area keeps the model's room at that resolution.
+TEST(FormWindow, MovedToAMonitorOfAnotherResolutionItIsLaidOutForIt) {
+    Shown shown;
+    const RECT suggested{100, 80, 700, 560};
+    SendMessageA(shown.Window.Dialog(), WM_DPICHANGED, MAKEWPARAM(144, 144), LPARAM(&suggested));
+
+    const win32::DpiScale scale(144);
+    ExpectWindowsMatch(shown.Form, shown, scale);
+    RECT frame, client;
+    GetWindowRect(shown.Window.Dialog(), &frame);
+    GetClientRect(shown.Window.Dialog(), &client);
+    EXPECT_EQ(frame.left, suggested.left);
+    EXPECT_EQ(frame.top, suggested.top);
+    EXPECT_EQ(client.right, 600);
+    EXPECT_EQ(client.bottom, 450);
+    EXPECT_EQ(FontHeightOf(shown.Of(shown.Form.Input)), -scale(13));
+    EXPECT_EQ(FontHeightOf(shown.Of(shown.Form.Ok)), -scale(shown.Form.Ok.GetFont().Height));
 }
 
 // The system's controls of a form are those of the common controls of version 6, which take the theme's visual
