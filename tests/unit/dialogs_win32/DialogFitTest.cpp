@@ -74,10 +74,11 @@ protected:
 
 TEST_F(AtTheDisplaysResolution, EveryPageOfTheWizardAndItsMessageBoxFit) {
     CopyTemplates();
-    const auto script = folder / "fit.bas";
+    // Named from the working folder, the test's own, so that the pictures show a name a user would type.
+    const std::filesystem::path script = "Amplifier.bas";
     Show("wizard", ToFinishPage("ClientBasic", script) + "click Button_Next\nanswer OK\n",
          [] { snapscribe::CreateSchMacroCommand(nullptr, ""); });
-    EXPECT_TRUE(std::filesystem::exists(script));
+    EXPECT_TRUE(std::filesystem::exists(folder / script));
 }
 
 TEST_F(AtTheDisplaysResolution, TheRouterOptionsFit) {
