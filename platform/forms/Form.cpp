@@ -216,10 +216,26 @@ void Form::FocusControl(Control& control) {
         Fire(losing->OnExit);
 }
 
+namespace {
+
+// A group of radio buttons is one stop for Tab, at its checked button (the arrow keys move within the group); a
+// group with none checked is a stop at each.
+bool PassedByTab(const Control& control) {
+    if (control.Kind() != ControlKind::RadioButton || static_cast<const RadioButton&>(control).Checked())
+        return false;
+    const auto& siblings = control.Parent()->Controls();
+    return std::any_of(siblings.begin(), siblings.end(), [](const auto& sibling) {
+        return sibling->Kind() == ControlKind::RadioButton && sibling->Usable() &&
+               static_cast<const RadioButton&>(*sibling).Checked();
+    });
+}
+
+} // namespace
+
 std::vector<Control*> Form::TabSequence() const {
     std::vector<Control*> sequence;
     CollectInTabOrder(
-        *this, [](const Control& c) { return c.Focusable() && c.TabStop(); }, sequence);
+        *this, [](const Control& c) { return c.Focusable() && c.TabStop() && !PassedByTab(c); }, sequence);
     return sequence;
 }
 

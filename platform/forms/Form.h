@@ -107,7 +107,7 @@ public:
     // Moves the focus; the control losing it fires OnExit first. Before the form shows this only names the
     // control that gets the focus first. An error when Control cannot take the focus.
     void FocusControl(Control& control);
-    // The controls the Tab key visits, in order.
+    // The controls the Tab key visits, in order (a group of radio buttons once, at its checked button).
     std::vector<Control*> TabSequence() const;
 
     // A key pressed while the form is active: Enter clicks the focused button or else the default button,

@@ -96,6 +96,20 @@ TEST(FormTabOrder, FollowsTabOrderAndSkipsWhatCannotTakeTheFocus) {
     EXPECT_EQ(form.ActiveControl(), &early);
 }
 
+TEST(FormTabOrder, AGroupOfRadioButtonsIsOneStopAtItsCheckedButton) {
+    Form form("F");
+    auto& name = form.Add<Edit>("Name");
+    auto& group = form.Add<GroupBox>("Language");
+    auto& basic = group.Add<RadioButton>("Basic");
+    auto& pascal = group.Add<RadioButton>("Pascal");
+    auto& ok = form.Add<Button>("OK");
+    EXPECT_EQ(form.TabSequence(), (std::vector<Control*>{&name, &basic, &pascal, &ok})) << "none checked: each";
+    pascal.SetChecked(true);
+    EXPECT_EQ(form.TabSequence(), (std::vector<Control*>{&name, &pascal, &ok}));
+    pascal.SetEnabled(false);
+    EXPECT_EQ(form.TabSequence(), (std::vector<Control*>{&name, &basic, &ok})) << "the checked one cannot be reached";
+}
+
 TEST(FormTabOrder, ShiftTabGoesBackAndWrapsToTheLast) {
     LoggingDialog form;
     form.FocusControl(form.Second);
