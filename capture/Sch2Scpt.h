@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace snapscribe {
 
@@ -33,11 +34,11 @@ struct TSetUpInfo {
 // written where the user asked, or not at all.
 inline constexpr std::size_t SetUpTextMaxLength = 255;
 
-// Owns the temporary circuit-code file from construction on: it is deleted at the end of a completed run and, on
-// every other path, when the recorder is destroyed.
+// Writes the script in one pass: the template is read first, the circuit code is kept in memory, indented for its
+// place in the template as it is generated, and the script file is written once, after the object walk.
 class TMacroRecorder {
 public:
-    // Makes the settings' document the editor's current one and creates the temporary circuit-code file.
+    // Makes the settings' document the editor's current one.
     TMacroRecorder(const TSetUpInfo& settings, TRecorderMessages& messages);
     TMacroRecorder(const TMacroRecorder&) = delete;
     TMacroRecorder& operator=(const TMacroRecorder&) = delete;
@@ -47,16 +48,17 @@ public:
     bool Execute();
 
     bool IsPascal() const { return isPascal_; }
-    const std::string& TempFileName() const { return tempFile_.Path(); }
 
 private:
     bool GenerateScript();
-    // Writes the block of every selected object into the circuit-code file; false without a document.
+    // Reads the template's lines and the indentation of its (first) circuit-code placeholder.
+    void ReadTemplate(const std::string& templatePath);
+    // Generates the block of every selected object into the circuit code; false without a document.
     bool CaptureObjects();
     // Fills the dialog declaration and code for the variables the parts declared.
     void BuildDialog();
-    // Copies the template into the script, each placeholder line followed by its expansion.
-    void WriteScript(const std::string& templatePath);
+    // Writes the template into the script, each placeholder line followed by its expansion.
+    void WriteScript();
     void WriteExpansion(TPlaceholder placeholder, std::string_view indent, TTextFileWriter& script);
     void WriteCircuitCode(std::string_view indent, TTextFileWriter& script);
 
@@ -65,8 +67,10 @@ private:
     hostkit::TInterfaceRef<hostkit::IServerDocumentView> documentView_;
     TSchHandle documentHandle_ = 0;
     std::string macroFileName_;
-    TTemporaryFile tempFile_;
+    std::vector<std::string> templateLines_;
+    std::string circuitIndent_; // the indentation the circuit code is generated with
     TStatementWriter statements_;
+    std::vector<std::string> circuitCode_; // pieces of whole lines, in order
     TStrList variables_;
     TStrList dialogDeclaration_;
     TStrList dialogCode_;

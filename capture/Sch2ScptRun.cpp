@@ -12,8 +12,10 @@ namespace snapscribe {
 
 namespace {
 
-// The circuit code moves to its file in pieces of about this size.
-constexpr std::size_t CircuitCodeChunk = 1 << 20;
+// The circuit code is taken from the statement writer in pieces of about this size, each of whole lines; a piece
+// starts with room for the largest object blocks beyond it, so that it is not copied as it grows.
+constexpr std::size_t CircuitCodePiece = 1 << 20;
+constexpr std::size_t CircuitCodePieceRoom = CircuitCodePiece + (CircuitCodePiece >> 4);
 
 constexpr const char* GenerationFailed = "A problem occurred while creating script.";
 
@@ -57,19 +59,32 @@ bool TMacroRecorder::GenerateScript() {
         messages_.ShowInformation(templateName + " template file cannot be found.  Process aborted!");
         return false;
     }
+    ReadTemplate(templatePath);
     // Without a document nothing can be captured: fail before the script file is touched.
     if (!CaptureObjects())
         return false;
     BuildDialog();
-    WriteScript(templatePath);
-    tempFile_.Remove();
+    WriteScript();
     return true;
+}
+
+void TMacroRecorder::ReadTemplate(const std::string& templatePath) {
+    TTextFileReader source(templatePath);
+    std::string line;
+    while (source.ReadLine(line))
+        templateLines_.push_back(line);
+    for (const std::string& templateLine : templateLines_)
+        if (FindPlaceholder(templateLine) == phCircuitCode) {
+            circuitIndent_ = LeadingBlanks(templateLine);
+            break;
+        }
 }
 
 bool TMacroRecorder::CaptureObjects() {
     if (documentHandle_ == 0)
         return false;
-    TTextFileWriter circuitFile(tempFile_.Path());
+    statements_.SetIndent(circuitIndent_);
+    statements_.TakeCode(CircuitCodePieceRoom);
     const TSchHandle iterator = SchAPI_CreateIterator(documentHandle_, 0);
     if (iterator != 0) {
         const TIteratorScope scope(iterator);
@@ -81,15 +96,11 @@ bool TMacroRecorder::CaptureObjects() {
             wrapper->Handle = object;
             wrapper->ReadForCapture();
             RecordObject(*wrapper, statements_, variables_);
-            if (statements_.Code().size() >= CircuitCodeChunk) {
-                circuitFile.Write(statements_.Code());
-                statements_.Clear();
-            }
+            if (statements_.Code().size() >= CircuitCodePiece)
+                circuitCode_.push_back(statements_.TakeCode(CircuitCodePieceRoom));
         }
     }
-    circuitFile.Write(statements_.Code());
-    statements_.Clear();
-    circuitFile.Close();
+    circuitCode_.push_back(statements_.TakeCode(0));
     return true;
 }
 
@@ -105,11 +116,9 @@ void TMacroRecorder::BuildDialog() {
         BuildBasicDialog(variables_, widths.Average, dialogDeclaration_, dialogCode_);
 }
 
-void TMacroRecorder::WriteScript(const std::string& templatePath) {
-    TTextFileReader source(templatePath);
+void TMacroRecorder::WriteScript() {
     TTextFileWriter script(macroFileName_);
-    std::string line;
-    while (source.ReadLine(line)) {
+    for (const std::string& line : templateLines_) {
         script.WriteLine(line);
         const TPlaceholder placeholder = FindPlaceholder(line);
         if (placeholder != phNone)
@@ -138,22 +147,21 @@ void TMacroRecorder::WriteExpansion(TPlaceholder placeholder, std::string_view i
     case phNone:
         return;
     }
-    script.Flush();
 }
 
 void TMacroRecorder::WriteCircuitCode(std::string_view indent, TTextFileWriter& script) {
-    // Copied in blocks: every line of the circuit code ends in CR LF, so each line start follows a line feed.
-    TTextFileReader circuitFile(tempFile_.Path());
-    bool lineStart = true;
-    for (std::string_view block = circuitFile.ReadBlock(); !block.empty(); block = circuitFile.ReadBlock()) {
-        while (!block.empty()) {
-            if (lineStart)
-                script.Write(indent);
-            const std::size_t lineFeed = block.find('\n');
-            lineStart = lineFeed != std::string_view::npos;
-            const std::size_t length = lineStart ? lineFeed + 1 : block.size();
-            script.Write(block.substr(0, length));
-            block.remove_prefix(length);
+    if (indent == circuitIndent_) {
+        for (const std::string& piece : circuitCode_)
+            script.Write(piece);
+        return;
+    }
+    // Another circuit-code placeholder of the template, indented otherwise: each line with its own indentation.
+    for (std::string_view piece : circuitCode_) {
+        while (!piece.empty()) {
+            const std::size_t lineEnd = piece.find('\n') + 1; // every line ends in CR LF
+            script.Write(indent);
+            script.Write(piece.substr(circuitIndent_.size(), lineEnd - circuitIndent_.size()));
+            piece.remove_prefix(lineEnd);
         }
     }
 }

@@ -23,6 +23,7 @@ TStatementWriter::TStatementWriter(bool isPascal, std::int32_t referenceX, std::
       referenceY_(referenceY) {}
 
 void TStatementWriter::BeginStatement() {
+    code_ += indent_;
     code_ += prefix_;
 }
 
@@ -50,7 +51,15 @@ void TStatementWriter::WriteStatement(std::string_view statement) {
 }
 
 void TStatementWriter::EndBlock() {
+    code_ += indent_;
     code_ += "\r\n";
+}
+
+std::string TStatementWriter::TakeCode(std::size_t reserve) {
+    std::string taken = std::move(code_);
+    code_ = std::string();
+    code_.reserve(reserve);
+    return taken;
 }
 
 void TStatementWriter::ResetParameters() {

@@ -10,8 +10,9 @@
 
 namespace snapscribe {
 
-// Collects the circuit code in memory; the recorder moves it to the circuit-code file as it grows. Every position is
-// written relative to the reference point, as an offset added to the script's own X and Y.
+// Collects the circuit code in memory, every line (empty ones too) after the indentation of its place in the script;
+// the recorder takes it in pieces as it grows. Every position is written relative to the reference point, as an
+// offset added to the script's own X and Y.
 class TStatementWriter {
 public:
     TStatementWriter(bool isPascal, std::int32_t referenceX, std::int32_t referenceY);
@@ -39,9 +40,12 @@ public:
     void AddVertexParameters(std::span<const TSchPoint> vertices);
 
     bool IsPascal() const { return isPascal_; }
-    // The code written since the last Clear.
+    // The blanks every line starts with from now on.
+    void SetIndent(std::string_view indent) { indent_ = indent; }
+    // The code written since the last take.
     const std::string& Code() const { return code_; }
-    void Clear() { code_.clear(); }
+    // Hands over the code written since the last take; the writer goes on in a new buffer of Reserve bytes.
+    std::string TakeCode(std::size_t reserve);
 
 private:
     void BeginStatement();
@@ -55,6 +59,7 @@ private:
     char terminator_;
     std::int32_t referenceX_;
     std::int32_t referenceY_;
+    std::string indent_;
     std::string code_;
 };
 

@@ -1,8 +1,6 @@
 #include "capture/Sch2ScptTextFile.h"
 
 #include "hostkit/EInOutError.h"
-#include "platform/Files.h"
-#include "platform/TempFiles.h"
 
 #include <cerrno>
 #include <cstring>
@@ -67,13 +65,6 @@ void TTextFileWriter::WriteLine(std::string_view line) {
     Write("\r\n");
 }
 
-void TTextFileWriter::Flush() {
-    Drain();
-    errno = 0;
-    if (std::fflush(file_) != 0)
-        RaiseInOutError("write", path_);
-}
-
 void TTextFileWriter::Close() {
     if (file_ == nullptr)
         return;
@@ -127,33 +118,6 @@ bool TTextFileReader::ReadLine(std::string& line) {
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return any;
-}
-
-std::string_view TTextFileReader::ReadBlock() {
-    if (begin_ == end_ && !Refill())
-        return {};
-    const std::string_view block(buffer_.get() + begin_, end_ - begin_);
-    begin_ = end_;
-    return block;
-}
-
-TTemporaryFile TTemporaryFile::CreateIn(const std::string& folder, const std::string& prefix) {
-    errno = 0;
-    std::string path = platform::CreateTempFile(folder, prefix);
-    if (path.empty())
-        RaiseInOutError("create a temporary file in", folder);
-    return TTemporaryFile(std::move(path));
-}
-
-TTemporaryFile::~TTemporaryFile() {
-    if (!path_.empty())
-        platform::DeleteFileAt(path_);
-}
-
-void TTemporaryFile::Remove() {
-    errno = 0;
-    if (!path_.empty() && !platform::DeleteFileAt(path_))
-        RaiseInOutError("delete", path_);
 }
 
 } // namespace snapscribe

@@ -1,4 +1,4 @@
-// The files of the script generator: the script, the temporary circuit-code file and the template. Every failing
+// The files of the script generator: the script and the template. Every failing
 // operation raises the runtime's input/output error (hostkit::EInOutError), which ends the generation.
 #pragma once
 
@@ -19,7 +19,6 @@ public:
 
     void Write(std::string_view text);
     void WriteLine(std::string_view line);
-    void Flush();
     // Flushes and closes; a failure to do either raises the error. Closing twice does nothing.
     void Close();
 
@@ -42,9 +41,6 @@ public:
 
     // False at the end of the file.
     bool ReadLine(std::string& line);
-    // The next piece of the file as it is, line ends included; empty at the end of the file. Valid until the next
-    // read.
-    std::string_view ReadBlock();
 
 private:
     bool Refill();
@@ -54,26 +50,6 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
-};
-
-// A file that must not outlive its owner: deleted at the latest when the owner is destroyed, also on the paths that
-// end in an error.
-class TTemporaryFile {
-public:
-    explicit TTemporaryFile(std::string path) : path_(std::move(path)) {}
-    // A new, empty file in Folder whose name starts with Prefix; raises the error naming Folder when none can be
-    // created there.
-    static TTemporaryFile CreateIn(const std::string& folder, const std::string& prefix);
-    ~TTemporaryFile();
-    TTemporaryFile(const TTemporaryFile&) = delete;
-    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
-
-    const std::string& Path() const { return path_; }
-    // Deletes the file now; raises the error when it cannot be deleted.
-    void Remove();
-
-private:
-    std::string path_;
 };
 
 } // namespace snapscribe

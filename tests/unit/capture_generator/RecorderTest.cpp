@@ -46,17 +46,13 @@ protected:
         return settings;
     }
 
-    // Runs a recorder to its end; the temporary file it used must be gone afterwards.
+    // Runs a recorder to its end; the host's iterator must be gone afterwards.
     bool Run(const TSetUpInfo& settings) {
-        std::string tempFile;
         bool written = false;
         {
             TMacroRecorder recorder(settings, messages_);
-            tempFile = recorder.TempFileName();
-            EXPECT_TRUE(fs::exists(tempFile));
             written = recorder.Execute();
         }
-        EXPECT_FALSE(fs::exists(tempFile));
         EXPECT_EQ(sheet_.IteratorsOpen, 0);
         return written;
     }
@@ -298,7 +294,7 @@ TEST_F(Recorder, DocumentWithoutFileNameEndsSilently) {
     EXPECT_EQ(Files(), Strings{});
 }
 
-// A failing file operation raises the input/output error; the temporary file and the host's iterator still go.
+// A failing file operation raises the input/output error; the host's iterator still goes.
 TEST_F(Recorder, FailingFilesRaiseTheErrorAndLeaveNothingBehind) {
     WriteTemplate("TEMPLATE.BAS", "' $Place Circuit Code\n");
     sheet_.Add(Wire({{100, 200}, {300, 200}}));
@@ -310,48 +306,13 @@ TEST_F(Recorder, FailingFilesRaiseTheErrorAndLeaveNothingBehind) {
     EXPECT_EQ(messages_.Shown, Strings{});
 }
 
-// The error of an unusable temporary folder names that folder, and no script is written.
-TEST_F(Recorder, UnusableTemporaryFolderIsNamedInTheError) {
-    WriteTemplate("TEMPLATE.BAS", "' $Place Circuit Code\n");
-    sheet_.Add(Wire({{100, 200}, {300, 200}}));
-    folder_.Write("plain", "a file, not a folder");
-    const struct {
-        const char* Name;
-        std::string Folder;
-        int Error;
-    } cases[] = {
-        {"a folder that does not exist", folder_.PathOf("gone"), ENOENT},
-        {"a file in place of the folder", folder_.PathOf("plain"), ENOTDIR},
-    };
-    const char* const saved = std::getenv("TMPDIR");
-    const std::string previous = saved == nullptr ? "" : saved;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        setenv("TMPDIR", c.Folder.c_str(), 1);
-        std::string error;
-        try {
-            TMacroRecorder recorder(Settings("ClientBasic", folder_.PathOf("out.bas")), messages_);
-            recorder.Execute();
-        } catch (const hostkit::EInOutError& raised) {
-            error = raised.what();
-        }
-        EXPECT_EQ(error, "Cannot create a temporary file in \"" + c.Folder + "\": " + std::strerror(c.Error) + ".");
-        EXPECT_FALSE(fs::exists(folder_.PathOf("out.bas")));
-    }
-    if (saved == nullptr)
-        unsetenv("TMPDIR");
-    else
-        setenv("TMPDIR", previous.c_str(), 1);
-}
-
-TEST_F(Recorder, ReleasesTheViewAndRemovesTheTemporaryFileWhenDone) {
+TEST_F(Recorder, ReleasesTheViewWhenDone) {
     WriteTemplate("TEMPLATE.BAS", "' $Place Circuit Code\n");
     {
         TSetUpInfo settings = Settings("ClientBasic", folder_.PathOf("out.bas"));
         TMacroRecorder recorder(settings, messages_);
         EXPECT_EQ(host_.ViewReferences(), 3);
         ASSERT_TRUE(recorder.Execute());
-        EXPECT_FALSE(fs::exists(recorder.TempFileName()));
     }
     EXPECT_EQ(host_.ViewReferences(), 1);
 }

@@ -52,17 +52,5 @@ TEST_F(TextFiles, FailuresRaiseTheInputOutputError) {
     }
 }
 
-TEST_F(TextFiles, TemporaryFilesGoWithTheirOwner) {
-    std::ofstream(PathOf("t1")) << "x";
-    std::ofstream(PathOf("t2")) << "x";
-    {
-        const TTemporaryFile dropped(PathOf("t1"));
-        TTemporaryFile removed(PathOf("t2"));
-        removed.Remove();
-        EXPECT_FALSE(fs::exists(PathOf("t2")));
-    }
-    EXPECT_FALSE(fs::exists(PathOf("t1")));
-}
-
 } // namespace
 } // namespace snapscribe
