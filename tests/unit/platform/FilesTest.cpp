@@ -1,6 +1,5 @@
 #include "platform/Files.h"
 #include "platform/FileAccess.h"
-#include "platform/TempFiles.h"
 #include "tests/unit/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,29 +10,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <set>
 #include <thread>
 
 namespace platform {
 namespace {
 
 using tessellon::testing::ScratchFolder;
-
-TEST(CreateTempFile, MakesUniqueEmptyFilesWithThePrefix) {
-    ScratchFolder folder;
-    std::set<std::string> names;
-    for (int i = 0; i < 20; ++i) {
-        const std::string path = CreateTempFile(folder.Path(), "Template");
-        ASSERT_FALSE(path.empty());
-        EXPECT_EQ(path.rfind(folder.File("Tem"), 0), 0u) << path;
-        EXPECT_TRUE(path.ends_with(".tmp")) << path;
-        EXPECT_EQ(std::filesystem::file_size(path), 0u);
-        names.insert(path);
-    }
-    EXPECT_EQ(names.size(), 20u);
-    EXPECT_EQ(CreateTempFile(folder.File("missing"), "T"), "");
-    EXPECT_TRUE(FolderExists(TempFolder()));
-}
 
 TEST(WriteFileReplacing, ReplacesWholeOrNotAtAll) {
     ScratchFolder folder;

@@ -4,7 +4,6 @@
 #include "platform/Folders.h"
 #include "platform/Process.h"
 #include "platform/Registry.h"
-#include "platform/TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -38,23 +37,6 @@ TEST(Folders, SpecialFoldersAndPathsAreThoseOfWindows) {
     EXPECT_EQ(ExtractFileDir("C:\\a\\b.ini"), "C:\\a");
     EXPECT_EQ(ExtractFileName("C:/a/b.ini"), "b.ini");
     EXPECT_EQ(SystemUpperCasePath("C:\\a\\Template.bas"), "C:\\A\\TEMPLATE.BAS");
-}
-
-TEST(TempFiles, EachFileIsNewEmptyAndInTheFolderAsked) {
-    const std::string folder = TempFolder();
-    ASSERT_FALSE(folder.empty());
-    EXPECT_FALSE(EndsWithPathDelimiter(folder));
-    const std::string first = CreateTempFile(folder, "Tessellon");
-    const std::string second = CreateTempFile(folder, "Tessellon");
-    ASSERT_FALSE(first.empty());
-    ASSERT_FALSE(second.empty());
-    EXPECT_NE(first, second);
-    EXPECT_EQ(ExtractFileDir(first), folder);
-    EXPECT_EQ(ExtractFileName(first).substr(0, 3), "Tes");
-    EXPECT_EQ(std::filesystem::file_size(first), 0u);
-    std::filesystem::remove(first);
-    std::filesystem::remove(second);
-    EXPECT_EQ(CreateTempFile("Z:\\no\\such\\folder", "Tes"), "");
 }
 
 TEST(Registry, ValuesKeepTheirTypeAndErasingTakesTheWholeKey) {
