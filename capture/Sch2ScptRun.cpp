@@ -84,7 +84,6 @@ bool TMacroRecorder::CaptureObjects() {
     if (documentHandle_ == 0)
         return false;
     statements_.SetIndent(circuitIndent_);
-    statements_.TakeCode(CircuitCodePieceRoom);
     const TSchHandle iterator = SchAPI_CreateIterator(documentHandle_, 0);
     if (iterator != 0) {
         const TIteratorScope scope(iterator);

@@ -35,29 +35,35 @@ struct Measure {
     int LettersWidth = 0;
 };
 
-Measure MeasureFont(HFONT font) {
+// Answers Measure(DC) for a screen device context with Font selected.
+template <typename Measure> auto WithScreenFont(HFONT font, Measure measure) {
     const HDC dc = GetDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, font);
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    SIZE letters{};
-    GetTextExtentPoint32A(dc, Letters, int(std::strlen(Letters)), &letters);
+    const auto measured = measure(dc);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    return {(metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0, int(metrics.tmAveCharWidth),
-            int(letters.cx)};
+    return measured;
+}
+
+Measure MeasureFont(HFONT font) {
+    return WithScreenFont(font, [](HDC dc) {
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        SIZE letters{};
+        GetTextExtentPoint32A(dc, Letters, int(std::strlen(Letters)), &letters);
+        return Measure{(metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0, int(metrics.tmAveCharWidth),
+                       int(letters.cx)};
+    });
 }
 
 } // namespace
 
 SIZE TextExtent(HFONT font, const std::string& text) {
-    const HDC dc = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, font);
-    RECT room{};
-    DrawTextA(dc, text.c_str(), int(text.size()), &room, DT_CALCRECT | DT_SINGLELINE);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    return {room.right - room.left, room.bottom - room.top};
+    return WithScreenFont(font, [&](HDC dc) {
+        RECT room{};
+        DrawTextA(dc, text.c_str(), int(text.size()), &room, DT_CALCRECT | DT_SINGLELINE);
+        return SIZE{room.right - room.left, room.bottom - room.top};
+    });
 }
 
 HFONT GdiCache::FontOf(const Font& font, const DpiScale& scale) {

@@ -1,5 +1,7 @@
 #include "WindowFit.h"
 
+#include "../forms_win32/WindowTesting.h"
+
 #include <commctrl.h>
 
 #include <sstream>
@@ -8,45 +10,42 @@ namespace dialogs_win32_testing {
 
 namespace {
 
+using forms_win32_testing::WindowClass;
+using forms_win32_testing::WindowText;
 using platform::forms::win32::FormWindow;
 
-std::string TextOf(HWND window) {
-    std::string text(std::size_t(GetWindowTextLengthA(window)) + 1, '\0');
-    text.resize(std::size_t(GetWindowTextA(window, text.data(), int(text.size()))));
-    return text;
-}
-
-std::string ClassOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, int(sizeof name));
-    return name;
+// Answers Measure(DC) for a device context of Window with the window's font selected.
+template <typename Measure> auto WithWindowFont(HWND window, Measure measure) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
+    const auto measured = measure(dc);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return measured;
 }
 
 // The room Text takes in Window's font: on one line, or wrapped at Width when Width > 0.
 SIZE TextExtent(HWND window, const std::string& text, int wrapWidth = 0) {
-    const HDC dc = GetDC(window);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
-    RECT room{0, 0, wrapWidth, 0};
-    DrawTextA(dc, text.c_str(), int(text.size()), &room, DT_CALCRECT | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return {room.right - room.left, room.bottom - room.top};
+    return WithWindowFont(window, [&](HDC dc) {
+        RECT room{0, 0, wrapWidth, 0};
+        DrawTextA(dc, text.c_str(), int(text.size()), &room,
+                  DT_CALCRECT | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE));
+        return SIZE{room.right - room.left, room.bottom - room.top};
+    });
 }
 
 int FontHeight(HWND window) {
-    const HDC dc = GetDC(window);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return int(metrics.tmHeight);
+    return WithWindowFont(window, [](HDC dc) {
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(dc, &metrics);
+        return int(metrics.tmHeight);
+    });
 }
 
 // The width and height a window's text needs beside what the system draws round it, zero for none.
 SIZE NeededRoom(HWND window) {
-    const std::string text = TextOf(window);
-    const std::string className = ClassOf(window);
+    const std::string text = WindowText(window);
+    const std::string className = WindowClass(window);
     const LONG style = GetWindowLongA(window, GWL_STYLE);
     RECT client;
     GetClientRect(window, &client);
@@ -86,7 +85,7 @@ struct Walk {
 
 std::string NameOf(const FormWindow& form, HWND window) {
     const platform::forms::Control* control = form.ControlOf(window);
-    return control ? control->Name() : ClassOf(window) + " \"" + TextOf(window) + "\"";
+    return control ? control->Name() : WindowClass(window) + " \"" + WindowText(window) + "\"";
 }
 
 BOOL CALLBACK CheckWindow(HWND window, LPARAM data) {
@@ -108,7 +107,7 @@ BOOL CALLBACK CheckWindow(HWND window, LPARAM data) {
     GetClientRect(window, &client);
     if (const SIZE needed = NeededRoom(window); needed.cx > client.right || needed.cy > client.bottom) {
         std::ostringstream misfit;
-        misfit << NameOf(walk.Form, window) << "'s text \"" << TextOf(window) << "\" needs " << needed.cx << " x "
+        misfit << NameOf(walk.Form, window) << "'s text \"" << WindowText(window) << "\" needs " << needed.cx << " x "
                << needed.cy << " in " << client.right << " x " << client.bottom;
         walk.Found.push_back(misfit.str());
     }
