@@ -34,8 +34,11 @@ struct TSetUpInfo {
 // written where the user asked, or not at all.
 inline constexpr std::size_t SetUpTextMaxLength = 255;
 
-// Writes the script in one pass: the template is read first, the circuit code is kept in memory, indented for its
-// place in the template as it is generated, and the script file is written once, after the object walk.
+// Writes the script in one pass, in memory bounded whatever the sheet. The template is read first; a first, light
+// walk over the document's objects gathers the variables the selected parts' types declare, from which the dialog is
+// built; then the script file is written once, line by line, and at each circuit-code placeholder a walk generates
+// every selected object's block with that placeholder's indentation straight into the script, through a buffer of
+// about a megabyte drained at object boundaries.
 class TMacroRecorder {
 public:
     // Makes the settings' document the editor's current one.
@@ -51,15 +54,16 @@ public:
 
 private:
     bool GenerateScript();
-    // Reads the template's lines and the indentation of its (first) circuit-code placeholder.
+    // Reads the template's lines.
     void ReadTemplate(const std::string& templatePath);
-    // Generates the block of every selected object into the circuit code; false without a document.
-    bool CaptureObjects();
+    // The variables of the selected parts, as the circuit code will declare them.
+    void GatherVariables();
     // Fills the dialog declaration and code for the variables the parts declared.
     void BuildDialog();
     // Writes the template into the script, each placeholder line followed by its expansion.
     void WriteScript();
     void WriteExpansion(TPlaceholder placeholder, std::string_view indent, TTextFileWriter& script);
+    // Generates the block of every selected object into the script, each line after Indent.
     void WriteCircuitCode(std::string_view indent, TTextFileWriter& script);
 
     bool hasGlobalVariables_ = true;
@@ -68,9 +72,7 @@ private:
     TSchHandle documentHandle_ = 0;
     std::string macroFileName_;
     std::vector<std::string> templateLines_;
-    std::string circuitIndent_; // the indentation the circuit code is generated with
     TStatementWriter statements_;
-    std::vector<std::string> circuitCode_; // pieces of whole lines, in order
     TStrList variables_;
     TStrList dialogDeclaration_;
     TStrList dialogCode_;

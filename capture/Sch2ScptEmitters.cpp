@@ -214,6 +214,31 @@ template <typename Marker> void EmitMarker(Marker& o, TStatementWriter& out) {
     out.AddTextParameter("S", TextViewFromHost(o.Text));
 }
 
+// What the script writes for a part type: the variable's name or the text (see RecordPartType).
+struct TPartType {
+    std::string Text;
+    bool IsVariable = false;
+};
+
+// Turns a part type into what the script writes for it, adding the entry of the variable it declares, if any, to
+// Variables. Both the block of a part and the gathering of the variables go through here.
+TPartType DeclarePartType(std::string_view partType, TStrList& variables) {
+    const std::string_view text = platform::TrimBlanks(partType);
+    const std::size_t equals = text.find('=');
+    std::string name(equals == std::string_view::npos ? text : platform::TrimBlanks(text.substr(0, equals)));
+    std::string value;
+    if (equals != std::string_view::npos) {
+        std::replace(name.begin(), name.end(), ' ', '_');
+        value = platform::TrimBlanks(text.substr(equals + 1));
+    }
+    if (name.empty() || name.front() != '$')
+        return {std::move(name), false};
+    name.front() = 'x';
+    name = ScriptIdentifier(name);
+    variables.AddUniqueName(name + '=' + value);
+    return {std::move(name), true};
+}
+
 // "PartDescription1" to "PartDescription16".
 const std::array<std::string, SchPartDescriptionCount> DescriptionNames = [] {
     std::array<std::string, SchPartDescriptionCount> names;
@@ -388,25 +413,20 @@ void RecordObject(TSchObject& object, TStatementWriter& out, TStrList& variables
 }
 
 void RecordPartType(std::string_view partType, TStatementWriter& out, TStrList& variables) {
-    const std::string_view text = platform::TrimBlanks(partType);
-    const std::size_t equals = text.find('=');
-    std::string name(equals == std::string_view::npos ? text : platform::TrimBlanks(text.substr(0, equals)));
-    std::string value;
-    if (equals != std::string_view::npos) {
-        std::replace(name.begin(), name.end(), ' ', '_');
-        value = platform::TrimBlanks(text.substr(equals + 1));
-    }
-    if (name.empty() || name.front() != '$') {
-        out.AddTextParameter("PartType", name);
+    const TPartType type = DeclarePartType(partType, variables);
+    if (!type.IsVariable) {
+        out.AddTextParameter("PartType", type.Text);
         return;
     }
-    name.front() = 'x';
-    name = ScriptIdentifier(name);
-    variables.AddUniqueName(name + '=' + value);
     // ClientBasic reads the value from the dialog's field, ClientPascal's dialog fills the variable itself.
     std::string source(out.IsPascal() ? "" : "Dlg.");
-    source += name;
+    source += type.Text;
     out.AddStringParameter("PartType", source);
+}
+
+void DeclarePartVariable(const TSchPart& part, TStrList& variables) {
+    if (part.Selection != 0 && part.Kind == skPart)
+        DeclarePartType(part.ReadTextField(PartTypeField), variables);
 }
 
 } // namespace snapscribe

@@ -27,4 +27,8 @@ void RecordObject(TSchObject& object, TStatementWriter& out, TStrList& variables
 // its first "=" (blanks turned into "_"), or whole when it has none.
 void RecordPartType(std::string_view partType, TStatementWriter& out, TStrList& variables);
 
+// Adds to Variables what RecordObject adds for Part, without writing its block: the variable of its part type, when
+// the part is selected and read as a part. The recorder gathers the dialog's variables with it before any code.
+void DeclarePartVariable(const TSchPart& part, TStrList& variables);
+
 } // namespace snapscribe

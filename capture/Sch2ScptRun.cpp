@@ -1,9 +1,11 @@
-// The run of the macro recorder: the object walk, the dialog and the template copy.
+// The run of the macro recorder: the template, the variables, the dialog and the script with its circuit code.
 #include "capture/Sch2Scpt.h"
 
 #include "capture/Dlg.h"
 #include "capture/Sch2ScptDialog.h"
 #include "capture/Sch2ScptEmitters.h"
+#include "capture/Sch2ScptObjectWalk.h"
+#include "capture/SchClass.h"
 #include "capture/SchProcs.h"
 #include "hostkit/ClientClass.h"
 #include "hostkit/rt_FileUtil.h"
@@ -12,30 +14,25 @@ namespace snapscribe {
 
 namespace {
 
-// The circuit code is taken from the statement writer in pieces of about this size, each of whole lines; a piece
-// starts with room for the largest object blocks beyond it, so that it is not copied as it grows.
-constexpr std::size_t CircuitCodePiece = 1 << 20;
-constexpr std::size_t CircuitCodePieceRoom = CircuitCodePiece + (CircuitCodePiece >> 4);
+// The circuit code goes to the script whenever an object's block ends with at least this much in the buffer; the
+// buffer starts with room for the largest object blocks beyond it, so that it does not grow.
+constexpr std::size_t CircuitCodeDrain = 1 << 20;
+constexpr std::size_t CircuitCodeRoom = CircuitCodeDrain + (CircuitCodeDrain >> 4);
+
+// The host's object id names the wrapper's kind in its low bits.
+constexpr std::uint8_t WrapperKindBits = 127;
 
 constexpr const char* GenerationFailed = "A problem occurred while creating script.";
-
-// Destroys the host's iterator also when writing the circuit code fails.
-class TIteratorScope {
-public:
-    explicit TIteratorScope(TSchHandle iterator) : iterator_(iterator) {}
-    ~TIteratorScope() { SchAPI_DestroyIterator(iterator_); }
-    TIteratorScope(const TIteratorScope&) = delete;
-    TIteratorScope& operator=(const TIteratorScope&) = delete;
-
-private:
-    TSchHandle iterator_;
-};
 
 void WriteLines(std::string_view indent, const std::vector<std::string>& lines, TTextFileWriter& script) {
     for (const std::string& line : lines) {
         script.Write(indent);
         script.WriteLine(line);
     }
+}
+
+std::uint8_t WrapperKind(TSchHandle object) {
+    return SchAPI_GetObjectIdFromObjectHandle(object) & WrapperKindBits;
 }
 
 } // namespace
@@ -61,8 +58,9 @@ bool TMacroRecorder::GenerateScript() {
     }
     ReadTemplate(templatePath);
     // Without a document nothing can be captured: fail before the script file is touched.
-    if (!CaptureObjects())
+    if (documentHandle_ == 0)
         return false;
+    GatherVariables();
     BuildDialog();
     WriteScript();
     return true;
@@ -73,34 +71,16 @@ void TMacroRecorder::ReadTemplate(const std::string& templatePath) {
     std::string line;
     while (source.ReadLine(line))
         templateLines_.push_back(line);
-    for (const std::string& templateLine : templateLines_)
-        if (FindPlaceholder(templateLine) == phCircuitCode) {
-            circuitIndent_ = LeadingBlanks(templateLine);
-            break;
-        }
 }
 
-bool TMacroRecorder::CaptureObjects() {
-    if (documentHandle_ == 0)
-        return false;
-    statements_.SetIndent(circuitIndent_);
-    const TSchHandle iterator = SchAPI_CreateIterator(documentHandle_, 0);
-    if (iterator != 0) {
-        const TIteratorScope scope(iterator);
-        for (TSchHandle object = SchAPI_GetFirstObject(iterator); object != 0;
-             object = SchAPI_GetNextObject(iterator)) {
-            const auto wrapper = CreateWrapper(SchAPI_GetObjectIdFromObjectHandle(object) & 127);
-            if (!wrapper)
-                continue;
-            wrapper->Handle = object;
-            wrapper->ReadForCapture();
-            RecordObject(*wrapper, statements_, variables_);
-            if (statements_.Code().size() >= CircuitCodePiece)
-                circuitCode_.push_back(statements_.TakeCode(CircuitCodePieceRoom));
-        }
-    }
-    circuitCode_.push_back(statements_.TakeCode(0));
-    return true;
+void TMacroRecorder::GatherVariables() {
+    WalkObjects(documentHandle_, [this](TSchHandle object) {
+        if (WrapperKind(object) != skPart)
+            return;
+        TSchPart part(object);
+        part.ReadForCapture();
+        DeclarePartVariable(part, variables_);
+    });
 }
 
 void TMacroRecorder::BuildDialog() {
@@ -149,20 +129,19 @@ void TMacroRecorder::WriteExpansion(TPlaceholder placeholder, std::string_view i
 }
 
 void TMacroRecorder::WriteCircuitCode(std::string_view indent, TTextFileWriter& script) {
-    if (indent == circuitIndent_) {
-        for (const std::string& piece : circuitCode_)
-            script.Write(piece);
-        return;
-    }
-    // Another circuit-code placeholder of the template, indented otherwise: each line with its own indentation.
-    for (std::string_view piece : circuitCode_) {
-        while (!piece.empty()) {
-            const std::size_t lineEnd = piece.find('\n') + 1; // every line ends in CR LF
-            script.Write(indent);
-            script.Write(piece.substr(circuitIndent_.size(), lineEnd - circuitIndent_.size()));
-            piece.remove_prefix(lineEnd);
-        }
-    }
+    statements_.SetIndent(indent);
+    statements_.ReserveCode(CircuitCodeRoom);
+    WalkObjects(documentHandle_, [this, &script](TSchHandle object) {
+        const auto wrapper = CreateWrapper(WrapperKind(object));
+        if (!wrapper)
+            return;
+        wrapper->Handle = object;
+        wrapper->ReadForCapture();
+        RecordObject(*wrapper, statements_, variables_);
+        if (statements_.Code().size() >= CircuitCodeDrain)
+            statements_.DrainTo(script);
+    });
+    statements_.DrainTo(script);
 }
 
 } // namespace snapscribe

@@ -55,11 +55,9 @@ void TStatementWriter::EndBlock() {
     code_ += "\r\n";
 }
 
-std::string TStatementWriter::TakeCode(std::size_t reserve) {
-    std::string taken = std::move(code_);
-    code_ = std::string();
-    code_.reserve(reserve);
-    return taken;
+void TStatementWriter::DrainTo(TTextFileWriter& script) {
+    script.Write(code_);
+    code_.clear();
 }
 
 void TStatementWriter::ResetParameters() {

@@ -1,6 +1,7 @@
 // The statements of the circuit code: one line each, in the script language the recorder writes.
 #pragma once
 
+#include "capture/Sch2ScptTextFile.h"
 #include "capture/SchAPITypes.h"
 
 #include <cstdint>
@@ -10,9 +11,9 @@
 
 namespace snapscribe {
 
-// Collects the circuit code in memory, every line (empty ones too) after the indentation of its place in the script;
-// the recorder takes it in pieces as it grows. Every position is written relative to the reference point, as an
-// offset added to the script's own X and Y.
+// Collects the circuit code in a buffer, every line (empty ones too) after the indentation of its place in the script;
+// the recorder drains it into the script whenever an object's block ends with the buffer full enough. Every position
+// is written relative to the reference point, as an offset added to the script's own X and Y.
 class TStatementWriter {
 public:
     TStatementWriter(bool isPascal, std::int32_t referenceX, std::int32_t referenceY);
@@ -42,10 +43,12 @@ public:
     bool IsPascal() const { return isPascal_; }
     // The blanks every line starts with from now on.
     void SetIndent(std::string_view indent) { indent_ = indent; }
-    // The code written since the last take.
+    // The code written since the last drain.
     const std::string& Code() const { return code_; }
-    // Hands over the code written since the last take; the writer goes on in a new buffer of Reserve bytes.
-    std::string TakeCode(std::size_t reserve);
+    // Makes room for Size bytes of code, so that the buffer does not grow until it holds more.
+    void ReserveCode(std::size_t size) { code_.reserve(size); }
+    // Writes the code to Script and empties the buffer, which keeps its room for what follows.
+    void DrainTo(TTextFileWriter& script);
 
 private:
     void BeginStatement();

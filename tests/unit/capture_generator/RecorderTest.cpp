@@ -27,6 +27,9 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 const std::string GenerationFailed = "error: A problem occurred while creating script.";
 
+// Wires enough for several times the circuit-code buffer: about 400 bytes of code each.
+constexpr int LargeCircuitWires = 8000;
+
 class Recorder : public ::testing::Test {
 protected:
     Recorder() {
@@ -246,6 +249,76 @@ TEST_F(Recorder, IndentsEveryLineOfALargeCircuit) {
     ASSERT_GT(expected.size(), std::size_t{1} << 20);
     ASSERT_TRUE(Run(Settings("ClientPascal", folder_.PathOf("out.trp"))));
     EXPECT_TRUE(test::TScratchFolder::Contents(folder_.PathOf("out.trp")) == expected);
+}
+
+// A custom template may ask for the variables after the circuit code: they are those of the selected parts, in the
+// order of the sheet, each name once, whatever comes first.
+TEST_F(Recorder, DeclaresTheSelectedPartsVariablesWhereverTheTemplateAsks) {
+    WriteTemplate("TEMPLATE.TRP", "{ $Place Circuit Code }\n"
+                                  "{ $Place Global Variables }\n"
+                                  "{ $Place Dialog Declaration }\n");
+    sheet_.AddPart(100, 100, "RES", "R1", "$R1 = 10k");
+    const TSchHandle unselected = sheet_.AddPart(100, 100, "CAP", "C1", "$C1 = 1n");
+    sheet_.Objects[unselected - 1].Selection = 0;
+    sheet_.AddPart(100, 100, "RES", "R2", "$r1 = 22k");
+    sheet_.AddPart(100, 100, "AMP", "U1", "$Gain = 2");
+    sheet_.AddPart(100, 100, "RES", "R3", "4k7");
+
+    ASSERT_TRUE(Run(Settings("ClientPascal", folder_.PathOf("out.trp"))));
+    const std::string script = test::TScratchFolder::Contents(folder_.PathOf("out.trp"));
+    const std::string declarations = Lines({"{ $Place Global Variables }", "xR1 : ShortString = '10k';",
+                                            "xGain : ShortString = '2';", "{ $Place Dialog Declaration }"});
+    EXPECT_NE(script.find(declarations), std::string::npos) << script;
+    for (const char* field : {"'xR1', 'xR1'", "'xGain', 'xGain'"})
+        EXPECT_NE(script.find(std::string("AddEditBox ('DlgForm', ") + field), std::string::npos) << field;
+    EXPECT_NE(script.find("AddStringParameter(\"PartType\", xGain);"), std::string::npos);
+    EXPECT_EQ(script.find("C1"), std::string::npos);
+}
+
+// A TSchAPI_QueryWire that forwards to the fake host's and notes, at the read of the last object of the sheet, how
+// much of the script is on disk.
+struct TScriptWatch {
+    static inline TSchAPI_QueryWire HostQuery = nullptr;
+    static inline std::string Script;
+    static inline TSchHandle Last = 0;
+    static inline std::uintmax_t SizeAtLast = 0;
+
+    static std::int32_t TESSELLON_STDCALL QueryWire(std::uint8_t mode, TSchHandle handle, std::uint8_t* lineWidth,
+                                                    std::int32_t* color, std::uint8_t* selection) {
+        if (handle == Last)
+            SizeAtLast = fs::file_size(Script);
+        return HostQuery(mode, handle, lineWidth, color, selection);
+    }
+};
+
+// Far more circuit code than the buffer: it reaches the script while the walk goes on, not at its end.
+TEST_F(Recorder, WritesTheCircuitCodeAsItIsGenerated) {
+    WriteTemplate("TEMPLATE.TRP", "{ $Place Circuit Code }\n");
+    for (int i = 0; i < LargeCircuitWires; ++i)
+        TScriptWatch::Last = sheet_.Add(Wire({{100, 200 + i}, {300, 200 + i}}));
+    TScriptWatch::HostQuery = SchApi.SchAPI_QueryWire;
+    TScriptWatch::Script = folder_.PathOf("out.trp");
+    SchApi.SchAPI_QueryWire = TScriptWatch::QueryWire;
+
+    ASSERT_TRUE(Run(Settings("ClientPascal", TScriptWatch::Script)));
+    const std::uintmax_t size = fs::file_size(TScriptWatch::Script);
+    EXPECT_GT(TScriptWatch::SizeAtLast, size / 2);
+    EXPECT_LT(TScriptWatch::SizeAtLast, size);
+}
+
+// The script's disk fills up in the middle of the circuit code: the error goes up and the host's iterator goes.
+TEST_F(Recorder, AFailingWriteDuringTheWalkDestroysTheIterator) {
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    WriteTemplate("TEMPLATE.BAS", "' $Place Circuit Code\n");
+    for (int i = 0; i < LargeCircuitWires; ++i)
+        sheet_.Add(Wire({{100, 200 + i}, {300, 200 + i}}));
+    {
+        TMacroRecorder recorder(Settings("ClientBasic", "/dev/full"), messages_);
+        EXPECT_THROW(recorder.Execute(), hostkit::EInOutError);
+    }
+    EXPECT_EQ(sheet_.IteratorsOpen, 0);
+    EXPECT_EQ(messages_.Shown, Strings{});
 }
 
 // The script goes where the user asked: a long path is not cut, and one too long for the settings record gives the
