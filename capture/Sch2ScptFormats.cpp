@@ -6,10 +6,17 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace snapscribe {
 
 namespace {
+
+// A real's digits after the point and its exponent's digits.
+constexpr int RealFractionDigits = 14;
+constexpr std::size_t RealExponentDigits = 4;
+// A control character's code: at most 127.
+constexpr std::size_t MaxCharCodeDigits = 3;
 
 bool IsControl(char c) {
     const auto code = static_cast<unsigned char>(c);
@@ -20,13 +27,18 @@ bool IsIdentifierChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-void AppendQuotedLiteral(std::string& out, std::string_view text, char quote, bool isPascal) {
+char* Copy(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* WriteQuotedLiteral(char* out, std::string_view text, char quote, bool isPascal) {
     const auto plain = [quote](char c) { return c != quote && !IsControl(c); };
     if (std::all_of(text.begin(), text.end(), plain)) {
-        out += quote;
-        out += text;
-        out += quote;
-        return;
+        *out++ = quote;
+        out = Copy(out, text);
+        *out++ = quote;
+        return out;
     }
     const std::string_view joiner = isPascal ? " + " : " & ";
     bool any = false;
@@ -35,75 +47,76 @@ void AppendQuotedLiteral(std::string& out, std::string_view text, char quote, bo
         if (!IsControl(c)) {
             if (!open) {
                 if (any)
-                    out += joiner;
-                out += quote;
+                    out = Copy(out, joiner);
+                *out++ = quote;
                 open = any = true;
             }
-            out += c;
+            *out++ = c;
             if (c == quote)
-                out += c;
+                *out++ = c;
             continue;
         }
         if (open) {
-            out += quote;
+            *out++ = quote;
             open = false;
         }
         if (any)
-            out += joiner;
+            out = Copy(out, joiner);
         any = true;
-        std::array<char, 4> code{};
-        const auto digits = std::to_chars(code.data(), code.data() + code.size(), static_cast<unsigned char>(c));
-        out += isPascal ? "#" : "Chr(";
-        out.append(code.data(), digits.ptr);
+        out = Copy(out, isPascal ? "#" : "Chr(");
+        out = std::to_chars(out, out + MaxCharCodeDigits, static_cast<unsigned char>(c)).ptr;
         if (!isPascal)
-            out += ')';
+            *out++ = ')';
     }
     if (open)
-        out += quote;
+        *out++ = quote;
+    return out;
+}
+
+// A text of at most MaxLength characters, written at a cursor by Write.
+template <typename Write> std::string Formatted(std::size_t maxLength, Write write) {
+    std::string text(maxLength, '\0');
+    text.resize(static_cast<std::size_t>(write(text.data()) - text.data()));
+    return text;
 }
 
 } // namespace
 
 std::string FormatReal(double value) {
-    std::string formatted;
-    AppendReal(formatted, value);
-    return formatted;
+    return Formatted(RealLength, [value](char* out) { return WriteReal(out, value); });
 }
 
-void AppendReal(std::string& out, double value) {
-    if (value == 0) {
-        out += " 0.00000000000000E+0000";
-        return;
-    }
+char* WriteReal(char* out, double value) {
+    if (value == 0)
+        return Copy(out, " 0.00000000000000E+0000");
     std::array<char, 64> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(value),
-                                      std::chars_format::scientific, 14);
+                                      std::chars_format::scientific, RealFractionDigits);
     const std::string_view text(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
     // to_chars writes "9.00000000000000e+01"; the runtime's format wants four exponent digits.
     const std::size_t e = text.find('e');
     const std::string_view exponent = text.substr(e + 2);
-    out += value < 0 ? '-' : ' ';
-    out += text.substr(0, e);
-    out += 'E';
-    out += text[e + 1];
-    out.append(exponent.size() < 4 ? 4 - exponent.size() : 0, '0');
-    out += exponent;
+    *out++ = value < 0 ? '-' : ' ';
+    out = Copy(out, text.substr(0, e));
+    *out++ = 'E';
+    *out++ = text[e + 1];
+    const std::size_t padding = exponent.size() < RealExponentDigits ? RealExponentDigits - exponent.size() : 0;
+    out = std::fill_n(out, padding, '0');
+    return Copy(out, exponent);
 }
 
-void AppendDoubleQuotedLiteral(std::string& out, std::string_view text, bool isPascal) {
-    AppendQuotedLiteral(out, text, '"', isPascal);
+char* WriteDoubleQuotedLiteral(char* out, std::string_view text, bool isPascal) {
+    return WriteQuotedLiteral(out, text, '"', isPascal);
 }
 
 std::string DoubleQuotedLiteral(std::string_view text, bool isPascal) {
-    std::string literal;
-    AppendDoubleQuotedLiteral(literal, text, isPascal);
-    return literal;
+    return Formatted(MaxQuotedLiteralLength(text.size()),
+                     [&](char* out) { return WriteDoubleQuotedLiteral(out, text, isPascal); });
 }
 
 std::string SingleQuotedLiteral(std::string_view text) {
-    std::string literal;
-    AppendQuotedLiteral(literal, text, '\'', true);
-    return literal;
+    return Formatted(MaxQuotedLiteralLength(text.size()),
+                     [&](char* out) { return WriteQuotedLiteral(out, text, '\'', true); });
 }
 
 std::string ScriptIdentifier(std::string_view name) {

@@ -138,7 +138,7 @@ void TMacroRecorder::WriteCircuitCode(std::string_view indent, TTextFileWriter& 
         wrapper->Handle = object;
         wrapper->ReadForCapture();
         RecordObject(*wrapper, statements_, variables_);
-        if (statements_.Code().size() >= CircuitCodeDrain)
+        if (statements_.CodeSize() >= CircuitCodeDrain)
             statements_.DrainTo(script);
     });
     statements_.DrainTo(script);

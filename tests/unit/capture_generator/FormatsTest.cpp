@@ -1,4 +1,5 @@
 #include "capture/Sch2ScptFormats.h"
+#include "capture/SchAPITypes.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,25 @@ TEST(ScriptLiterals, QuotesAndControlCharactersCannotEndTheString) {
     EXPECT_EQ(SingleQuotedLiteral("it's"), "'it''s'");
     EXPECT_EQ(SingleQuotedLiteral("'\r"), "'''' + #13");
     EXPECT_EQ(SingleQuotedLiteral("say \"hi\""), "'say \"hi\"'");
+}
+
+// The statement writer makes room for a literal by its bound before writing it: no text may take more.
+TEST(ScriptLiterals, NeverExceedTheirBound) {
+    std::string alternating;
+    for (int i = 0; i < SchTextMaxLength; ++i)
+        alternating += i % 2 == 0 ? '"' : '\x7f';
+    const std::string texts[] = {"",
+                                 "10k",
+                                 std::string(SchTextMaxLength, '"'),
+                                 std::string(SchTextMaxLength, '\x7f'),
+                                 alternating,
+                                 "a\x7f" + alternating};
+    for (const std::string& text : texts) {
+        for (const bool isPascal : {false, true})
+            EXPECT_LE(DoubleQuotedLiteral(text, isPascal).size(), MaxQuotedLiteralLength(text.size())) << text;
+        EXPECT_LE(SingleQuotedLiteral(text).size(), MaxQuotedLiteralLength(text.size())) << text;
+    }
+    EXPECT_EQ(FormatReal(-1.5e-38).size(), RealLength);
 }
 
 TEST(ScriptIdentifier, MakesAValidIdentifierThatClashesWithNothing) {
