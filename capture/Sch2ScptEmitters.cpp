@@ -290,67 +290,6 @@ void Block(TSchObject& object, TStatementWriter& out, std::string_view process, 
 
 } // namespace
 
-std::unique_ptr<TSchObject> CreateWrapper(std::uint8_t kind) {
-    switch (kind) {
-    case skArc:
-        return std::make_unique<TArc>();
-    case skBezier:
-        return std::make_unique<TBezier>();
-    case skBus:
-        return std::make_unique<TBus>();
-    case skBusEntry:
-        return std::make_unique<TBusEntry>();
-    case skEllipse:
-        return std::make_unique<TEllipse>();
-    case skEllipticalArc:
-        return std::make_unique<TEllipticalArc>();
-    case skErrorMarker:
-        return std::make_unique<TErrorMarker>();
-    case skImage:
-        return std::make_unique<TImage>();
-    case skJunction:
-        return std::make_unique<TJunction>();
-    case skAnnotation:
-        return std::make_unique<TAnnotation>();
-    case skLayoutDirective:
-        return std::make_unique<TLayoutDirective>();
-    case skLine:
-        return std::make_unique<TLine>();
-    case skNetLabel:
-        return std::make_unique<TNetLabel>();
-    case skNoERC:
-        return std::make_unique<TNoERC>();
-    case skPart:
-        return std::make_unique<TSchPart>();
-    case skPie:
-        return std::make_unique<TPie>();
-    case skPolygon:
-        return std::make_unique<TPolygon>();
-    case skPolyline:
-        return std::make_unique<TPolyline>();
-    case skPort:
-        return std::make_unique<TPort>();
-    case skPowerObject:
-        return std::make_unique<TPowerObject>();
-    case skRectangle:
-        return std::make_unique<TRectangle>();
-    case skRoundRectangle:
-        return std::make_unique<TRoundRectangle>();
-    case skSimProbe:
-        return std::make_unique<TSimProbe>();
-    case skSimStimulus:
-        return std::make_unique<TSimStimulus>();
-    case skSimVector:
-        return std::make_unique<TSimVector>();
-    case skSymbol:
-        return std::make_unique<TSymbol>();
-    case skWire:
-        return std::make_unique<TWire>();
-    default:
-        return nullptr;
-    }
-}
-
 void RecordObject(TSchObject& object, TStatementWriter& out, TStrList& variables) {
     if (object.Selection == 0)
         return;

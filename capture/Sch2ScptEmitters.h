@@ -1,19 +1,14 @@
-// The primitive emitters: for each object kind the wrapper that reads it and the block of statements that re-creates
-// it through the host's placement process.
+// The primitive emitters: for each object kind the block of statements that re-creates it through the host's
+// placement process.
 #pragma once
 
 #include "capture/Sch2ScptStatements.h"
 #include "capture/Sch2ScptStrList.h"
 #include "capture/SchClass.h"
 
-#include <cstdint>
-#include <memory>
 #include <string_view>
 
 namespace snapscribe {
-
-// A new wrapper of the class for Kind (the host object id's low 7 bits), or none for a kind that is not captured.
-std::unique_ptr<TSchObject> CreateWrapper(std::uint8_t kind);
 
 // Writes the block of a selected object, chosen by its Kind after its read: ResetParameters, its parameters,
 // RunProcess and an empty line. Unselected objects, kinds without an emitter (any value of 128 or more among them)

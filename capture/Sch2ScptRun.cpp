@@ -5,10 +5,13 @@
 #include "capture/Sch2ScptDialog.h"
 #include "capture/Sch2ScptEmitters.h"
 #include "capture/Sch2ScptObjectWalk.h"
+#include "capture/Sch2ScptWrappers.h"
 #include "capture/SchClass.h"
 #include "capture/SchProcs.h"
 #include "hostkit/ClientClass.h"
 #include "hostkit/rt_FileUtil.h"
+
+#include <memory>
 
 namespace snapscribe {
 
@@ -19,9 +22,6 @@ namespace {
 constexpr std::size_t CircuitCodeDrain = 1 << 20;
 constexpr std::size_t CircuitCodeRoom = CircuitCodeDrain + (CircuitCodeDrain >> 4);
 
-// The host's object id names the wrapper's kind in its low bits.
-constexpr std::uint8_t WrapperKindBits = 127;
-
 constexpr const char* GenerationFailed = "A problem occurred while creating script.";
 
 void WriteLines(std::string_view indent, const std::vector<std::string>& lines, TTextFileWriter& script) {
@@ -29,10 +29,6 @@ void WriteLines(std::string_view indent, const std::vector<std::string>& lines, 
         script.Write(indent);
         script.WriteLine(line);
     }
-}
-
-std::uint8_t WrapperKind(TSchHandle object) {
-    return SchAPI_GetObjectIdFromObjectHandle(object) & WrapperKindBits;
 }
 
 } // namespace
@@ -74,12 +70,15 @@ void TMacroRecorder::ReadTemplate(const std::string& templatePath) {
 }
 
 void TMacroRecorder::GatherVariables() {
-    WalkObjects(documentHandle_, [this](TSchHandle object) {
-        if (WrapperKind(object) != skPart)
+    // One part wrapper, renewed for each part.
+    const auto part = std::make_unique<TSchPart>();
+    WalkObjects(documentHandle_, [this, &part](TSchHandle object) {
+        const std::uint8_t hostId = SchAPI_GetObjectIdFromObjectHandle(object);
+        if (WrapperKind(hostId) != skPart)
             return;
-        TSchPart part(object);
-        part.ReadForCapture();
-        DeclarePartVariable(part, variables_);
+        part->Renew(object);
+        part->ReadForCapture(hostId);
+        DeclarePartVariable(*part, variables_);
     });
 }
 
@@ -131,12 +130,11 @@ void TMacroRecorder::WriteExpansion(TPlaceholder placeholder, std::string_view i
 void TMacroRecorder::WriteCircuitCode(std::string_view indent, TTextFileWriter& script) {
     statements_.SetIndent(indent);
     statements_.ReserveCode(CircuitCodeRoom);
-    WalkObjects(documentHandle_, [this, &script](TSchHandle object) {
-        const auto wrapper = CreateWrapper(WrapperKind(object));
-        if (!wrapper)
+    const auto wrappers = std::make_unique<TWalkWrappers>();
+    WalkObjects(documentHandle_, [this, &script, &wrappers](TSchHandle object) {
+        TSchObject* const wrapper = wrappers->Read(object, SchAPI_GetObjectIdFromObjectHandle(object));
+        if (wrapper == nullptr)
             return;
-        wrapper->Handle = object;
-        wrapper->ReadForCapture();
         RecordObject(*wrapper, statements_, variables_);
         if (statements_.CodeSize() >= CircuitCodeDrain)
             statements_.DrainTo(script);

@@ -128,18 +128,27 @@ TSchPart::TSchPart(TSchHandle Handle)
                                         &ExtraTexts[0], &ExtraTexts[1], &ExtraTexts[2], &ExtraTexts[3],
                                         &ExtraTexts[4], &ExtraTexts[5], &ExtraTexts[6], &ExtraTexts[7]} {}
 
+void TSchPart::Renew(TSchHandle NewHandle) {
+    static_cast<TSchObjectRecord&>(*this) = TSchObjectRecord{};
+    Handle = NewHandle;
+    Kind = skPart;
+    static_cast<TSchPartRecord&>(*this) = TSchPartRecord{};
+    Texts.Empty();
+}
+
 int32_t TSchPart::Query(uint8_t Mode) {
-    const int32_t Result = QueryRecord(Mode);
+    TSchObject::Query(Mode);
+    const int32_t Result = QueryPartRecord(Mode);
     SchAPI_QuerySchPartUniqueId(Mode, Handle, UniqueId);
     return Result;
 }
 
-int32_t TSchPart::ReadForCapture() {
-    return QueryRecord(qmRead);
+int32_t TSchPart::ReadForCapture(uint8_t HostId) {
+    Kind = HostId;
+    return QueryPartRecord(qmRead);
 }
 
-int32_t TSchPart::QueryRecord(uint8_t Mode) {
-    TSchObject::Query(Mode);
+int32_t TSchPart::QueryPartRecord(uint8_t Mode) {
     return SchQuery<&TSchApiTable::SchAPI_QuerySchPart>(
         Mode, Handle, &X, &Y, &CompDisplayMode, &IsMirrored, &Orientation, &Selection, &PartId, &ShowHiddenFields,
         &ShowHiddenPins, &LibReference, &FootPrint, &ExtraText1, &ExtraValue1, ExtraTexts, ExtraTextsHigh, &ExtraText2,

@@ -3,6 +3,7 @@
 // through the bound functions of capture/SchProcs.h. Every wrapper starts with all fields zero and every text empty.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -17,13 +18,25 @@ namespace snapscribe {
 // them. One byte past each 256-character buffer stays zero, so a buffer is a terminated text whatever the host left.
 template <size_t Count> class TOwnedTexts {
 public:
-    explicit TOwnedTexts(std::initializer_list<PSchText*> Fields) {
-        auto Buffer = Buffers.begin();
-        for (PSchText* Field : Fields)
-            *Field = (Buffer++)->data();
+    explicit TOwnedTexts(std::initializer_list<PSchText*> TextFields) {
+        std::copy(TextFields.begin(), TextFields.end(), Fields.begin());
+        PointFields();
+    }
+
+    // Points the fields at the buffers again and empties every text (its first byte only).
+    void Empty() {
+        PointFields();
+        for (auto& Buffer : Buffers)
+            Buffer.front() = '\0';
     }
 
 private:
+    void PointFields() {
+        for (size_t Index = 0; Index < Count; ++Index)
+            *Fields[Index] = Buffers[Index].data();
+    }
+
+    std::array<PSchText*, Count> Fields{};
     std::array<std::array<char, SchTextBufferSize + 1>, Count> Buffers{};
 };
 
@@ -36,8 +49,9 @@ public:
 
     // The common query, SchAPI_QueryPrimitive; a read overwrites Kind with the host's object id, all 8 bits.
     virtual int32_t Query(uint8_t Mode);
-    // Reads what a capture writes of the object: a read query, less what no script sets.
-    virtual int32_t ReadForCapture() { return Query(qmRead); }
+    // Reads what a capture writes of the object, whose id the host gave as HostId: a read query, less what no script
+    // sets. The common query answers the id itself as Kind.
+    virtual int32_t ReadForCapture([[maybe_unused]] uint8_t HostId) { return Query(qmRead); }
     // All four -1 without a handle.
     virtual void GetBoundingRectangle(int32_t& X1, int32_t& Y1, int32_t& X2, int32_t& Y2);
     // True when the host says the user may have changed the object; the record is then read again.
@@ -214,15 +228,19 @@ public:
     explicit TSchPart(TSchHandle Handle = 0);
     // The common query, SchAPI_QuerySchPart, then the unique id; answers SchAPI_QuerySchPart's result.
     int32_t Query(uint8_t Mode) override;
-    // The read without the unique id, which a script cannot give the part it places.
-    int32_t ReadForCapture() override;
+    // SchAPI_QuerySchPart alone, Kind taken from HostId: the part query answers location, colour and selection as
+    // the common query does, and a script cannot give the part it places a unique id.
+    int32_t ReadForCapture(uint8_t HostId) override;
+    // Makes the part as new for another object, without zeroing its twelve text buffers whole: every field as the
+    // constructor leaves it, every text empty.
+    void Renew(TSchHandle NewHandle);
     // The text of a field of the part, read through a text wrapper: 17 designator, 18 to 33 descriptions 1 to 16,
     // 34 the further text, 35 part type; any other code reads the null handle.
     std::string ReadTextField(int FieldCode) const;
 
 private:
-    // The common query and SchAPI_QuerySchPart; answers the latter's result.
-    int32_t QueryRecord(uint8_t Mode);
+    // SchAPI_QuerySchPart.
+    int32_t QueryPartRecord(uint8_t Mode);
 
     TOwnedTexts<4 + SchPartExtraTextCount> Texts;
 };

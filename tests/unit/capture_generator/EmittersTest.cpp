@@ -340,19 +340,6 @@ TEST_F(Emitters, JunctionsWriteTheRecordAsRead) {
                                                         Param("Color", "0"), Unselected}));
 }
 
-TEST(CreateWrapper, GivesTheClassOfEachCapturedKind) {
-    for (const std::uint8_t kind :
-         {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 36, 38, 39, 40, 41, 43, 44, 47, 48, 49, 50, 54}) {
-        const auto wrapper = CreateWrapper(kind);
-        ASSERT_NE(wrapper, nullptr) << int(kind);
-        EXPECT_EQ(wrapper->GetKind(), kind);
-        EXPECT_EQ(wrapper->Handle, 0u);
-    }
-    // Text objects are read through their parts only.
-    for (const std::uint8_t kind : {0, 5, 17, 37, 42, 57, 127})
-        EXPECT_EQ(CreateWrapper(kind), nullptr) << int(kind);
-}
-
 // Parts: fields, designator and part type read through their text objects, and only the descriptions that say
 // something, numbered by their field.
 TEST(PartEmitter, WritesThePartWithItsTextFields) {

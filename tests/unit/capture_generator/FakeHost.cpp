@@ -18,8 +18,10 @@ namespace {
 
 constexpr TSchHandle IteratorHandle = 0x200;
 
+// The object a query of Handle answers for: none when it refuses.
 const TFakeObject* Object(TSchHandle handle) {
-    return TFakeSheet::Current->Find(handle);
+    const TFakeObject* o = TFakeSheet::Current->Find(handle);
+    return o == nullptr || o->Refuses ? nullptr : o;
 }
 
 void CopyText(const std::string& text, PSchText* buffer) {
@@ -56,7 +58,7 @@ std::int32_t TESSELLON_STDCALL DestroyIterator(TSchHandle) {
 }
 
 std::uint8_t TESSELLON_STDCALL ObjectId(TSchHandle handle) {
-    const TFakeObject* o = Object(handle);
+    const TFakeObject* o = TFakeSheet::Current->Find(handle);
     return o == nullptr ? std::uint8_t{skNone} : o->Id;
 }
 
@@ -108,15 +110,20 @@ std::int32_t TESSELLON_STDCALL QueryText(std::uint8_t, TSchHandle handle, std::i
     return 1;
 }
 
-std::int32_t TESSELLON_STDCALL QueryPart(std::uint8_t, TSchHandle handle, std::int32_t*, std::int32_t*, std::uint8_t*,
-                                         std::uint8_t*, std::uint8_t*, std::uint8_t*, std::int32_t*, std::uint8_t*,
-                                         std::uint8_t*, PSchText* libReference, PSchText*, PSchText*, std::int32_t*,
-                                         PSchText*, std::int32_t, PSchText*, TSchHandle* designator,
-                                         TSchHandle* partType, TSchHandle*, TSchHandle* descriptions, std::int32_t,
-                                         std::uint8_t*, std::uint8_t*, std::int32_t*, std::int32_t*, std::int32_t*) {
+std::int32_t TESSELLON_STDCALL QueryPart(std::uint8_t, TSchHandle handle, std::int32_t* x, std::int32_t* y,
+                                         std::uint8_t*, std::uint8_t*, std::uint8_t*, std::uint8_t* selection,
+                                         std::int32_t*, std::uint8_t*, std::uint8_t*, PSchText* libReference, PSchText*,
+                                         PSchText*, std::int32_t*, PSchText*, std::int32_t, PSchText*,
+                                         TSchHandle* designator, TSchHandle* partType, TSchHandle*,
+                                         TSchHandle* descriptions, std::int32_t, std::uint8_t*, std::uint8_t*,
+                                         std::int32_t*, std::int32_t* color, std::int32_t*) {
     const TFakeObject* o = Object(handle);
     if (o == nullptr)
         return 0;
+    *x = o->X;
+    *y = o->Y;
+    *selection = o->Selection;
+    *color = o->Color;
     CopyText(o->LibReference, libReference);
     *designator = o->Designator;
     *partType = o->PartType;

@@ -21,6 +21,8 @@ struct TFakeObject {
     std::int32_t Y = 0;
     std::int32_t Color = 0;
     std::uint8_t LineWidth = 0;
+    // Every query of the object is refused, leaving the caller's fields as they were; its id is still answered.
+    bool Refuses = false;
     std::vector<TSchPoint> Vertices;
     std::string Text; // text objects
     // Parts.

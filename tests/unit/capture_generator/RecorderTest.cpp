@@ -321,6 +321,37 @@ TEST_F(Recorder, AFailingWriteDuringTheWalkDestroysTheIterator) {
     EXPECT_EQ(messages_.Shown, Strings{});
 }
 
+// Each object is read from scratch: one whose queries the host refuses writes nothing rather than the values of the
+// object of its kind before it, and a part whose id is not a part's (its top bit set) writes nothing either.
+TEST_F(Recorder, WritesNothingForObjectsTheHostDoesNotAnswerAsCaptured) {
+    WriteTemplate("TEMPLATE.BAS", "' $Place Global Variables\n' $Place Circuit Code\n");
+    sheet_.Add(Wire({{100, 200}, {300, 200}}));
+    TFakeObject refusing = Wire({{0, 0}, {10, 0}});
+    refusing.Refuses = true;
+    sheet_.Add(refusing);
+    sheet_.AddPart(100, 100, "RES", "R1", "$R1 = 10k");
+    const TSchHandle refusingPart = sheet_.AddPart(300, 300, "CAP", "C1", "$C1 = 1n");
+    sheet_.Objects[refusingPart - 1].Refuses = true;
+    const TSchHandle otherKind = sheet_.AddPart(300, 300, "AMP", "U1", "$Gain = 2");
+    sheet_.Objects[otherKind - 1].Id = skPart | 128;
+
+    ASSERT_TRUE(Run(Settings("ClientBasic", folder_.PathOf("out.bas"))));
+    EXPECT_EQ(
+        test::TScratchFolder::Contents(folder_.PathOf("out.bas")),
+        Lines({"' $Place Global Variables", "Dim xR1", "' $Place Circuit Code"}) + WireBlockBasic("") +
+            Lines({"Call ResetParameters ", "Call AddIntegerParameter(\"Location.X\",0 + X) ",
+                   "Call AddIntegerParameter(\"Location.Y\",0 + Y) ",
+                   "Call AddStringParameter(\"CompDisplayMode\", \"0\") ",
+                   "Call AddStringParameter(\"IsMirrored\", \"False\") ",
+                   "Call AddStringParameter(\"Orientation\", \"0\") ",
+                   "Call AddStringParameter(\"Selection\", \"False\") ", "Call AddStringParameter(\"PartId\", \"0\") ",
+                   "Call AddStringParameter(\"ShowHiddenFields\", \"False\") ",
+                   "Call AddStringParameter(\"ShowHiddenPins\", \"False\") ",
+                   "Call AddStringParameter(\"LibReference\", \"RES\") ",
+                   "Call AddStringParameter(\"FootPrint\", \"\") ", "Call AddStringParameter(\"Designator\", \"R1\") ",
+                   "Call AddStringParameter(\"PartType\", Dlg.xR1) ", "Call RunProcess(\"Sch:PlacePart\") ", ""}));
+}
+
 // The script goes where the user asked: a long path is not cut, and one too long for the settings record gives the
 // error box and no file anywhere.
 TEST_F(Recorder, WritesTheScriptAtTheWholePathOrNowhere) {

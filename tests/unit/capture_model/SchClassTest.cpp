@@ -340,16 +340,18 @@ TEST(SchPart, ReadsItsUniqueIdAfterTheRecord) {
     EXPECT_STREQ(Part.ExtraTexts[7], "z");
 }
 
-// A capture reads the record a script can give back; a script cannot set the unique id, so it is not asked for.
-TEST(SchPart, ReadForCaptureLeavesOutTheUniqueId) {
+// A capture reads the record a script can give back; a script cannot set the unique id, so it is not asked for. The
+// part query answers location, colour and selection too: the common query is left out, its kind being the host's id.
+TEST(SchPart, ReadForCaptureLeavesOutTheUniqueIdAndTheCommonQuery) {
     test::TRecordingSchApi Host;
     TSchPart Part(Handle);
-    Part.ReadForCapture();
+    Part.ReadForCapture(skPart | 128);
     std::vector<std::string> Names;
     for (const auto& Call : Host.Calls)
         Names.push_back(Call.Name);
-    EXPECT_EQ(Names, (std::vector<std::string>{"SchAPI_QueryPrimitive", "SchAPI_QuerySchPart"}));
-    EXPECT_EQ(Host.Calls.at(1).Arguments.at(0), qmRead);
+    EXPECT_EQ(Names, (std::vector<std::string>{"SchAPI_QuerySchPart"}));
+    EXPECT_EQ(Host.Calls.at(0).Arguments.at(0), qmRead);
+    EXPECT_EQ(Part.Kind, skPart | 128);
 }
 
 TEST(SchPart, ReadTextFieldReadsTheTextObjectTheCodeNames) {
