@@ -107,7 +107,7 @@ Document* DocumentStore::findByWindow(Handle window) const {
 }
 
 SheetObject* DocumentStore::object(Handle object) const {
-    return handleTable().find<SheetObject>(object, HandleType::Object);
+    return sheetObject(object);
 }
 
 SheetObject& DocumentStore::addLoose(std::unique_ptr<SheetObject> object) {

@@ -42,14 +42,40 @@ void Exchange::text(std::string& field, char** argument, int32_t size) const {
 }
 
 SheetObject* anyObject(uint32_t handle) {
-    return handleTable().find<SheetObject>(handle, HandleType::Object);
+    return sheetObject(handle);
 }
 
-SheetObject* objectOf(uint32_t handle, std::initializer_list<Kind> kinds) {
-    SheetObject* object = anyObject(handle);
+namespace {
+
+SheetObject* ofKinds(SheetObject* object, std::initializer_list<Kind> kinds) {
     if (!object || std::find(kinds.begin(), kinds.end(), object->kind) == kinds.end())
         return nullptr;
     return object;
+}
+
+} // namespace
+
+SheetObject* objectOf(uint32_t handle, std::initializer_list<Kind> kinds) {
+    return ofKinds(anyObject(handle), kinds);
+}
+
+SheetObject* readableObject(uint32_t handle) {
+    const HandleTable& table = handleTable();
+    if (auto* object = table.find<SheetObject>(handle, HandleType::Object))
+        return object;
+    auto* part = table.find<SheetObject>(handle, HandleType::DeferredText);
+    if (!part)
+        return nullptr;
+    static SheetObject copy;
+    static_cast<ObjectFields&>(copy) = deferredTextDefaults();
+    copy.location = part->part->deferredTextPlace;
+    copy.document = part->document;
+    copy.owner = part;
+    return &copy;
+}
+
+SheetObject* readableObject(uint32_t handle, std::initializer_list<Kind> kinds) {
+    return ofKinds(readableObject(handle), kinds);
 }
 
 void moveObject(SheetObject& object, Point to) {

@@ -64,9 +64,13 @@ private:
     bool reading_;
 };
 
-// The object behind a handle when it is of one of the kinds; null otherwise.
+// The object behind a handle when it is of one of the kinds; null otherwise. A deferred part text becomes an object.
 SheetObject* objectOf(uint32_t handle, std::initializer_list<Kind> kinds);
 SheetObject* anyObject(uint32_t handle);
+// The same for reading only: a deferred part text is answered as a copy of itself (valid until the next call), so
+// that reading the texts of a sheet's parts makes no objects.
+SheetObject* readableObject(uint32_t handle, std::initializer_list<Kind> kinds);
+SheetObject* readableObject(uint32_t handle);
 
 // Moves an object as a whole: the vertices of a multi-vertex object, the pins and texts of a part follow.
 void moveObject(SheetObject& object, Point to);
@@ -82,10 +86,10 @@ void written(const Exchange& exchange, const SheetObject& object);
 template <typename Body>
 int32_t query(uint8_t mode, uint32_t handle, std::initializer_list<Kind> kinds, Body&& body) noexcept {
     return guarded(QueryRefused, [&] {
-        SheetObject* object = objectOf(handle, kinds);
+        const Exchange exchange(mode);
+        SheetObject* object = exchange.reading() ? readableObject(handle, kinds) : objectOf(handle, kinds);
         if (!object)
             return QueryRefused;
-        const Exchange exchange(mode);
         body(exchange, *object);
         written(exchange, *object);
         return QueryDone;

@@ -7,22 +7,30 @@ namespace hostsim {
 namespace {
 constexpr uint32_t IndexBits = 24;
 constexpr uint32_t IndexMask = (uint32_t{1} << IndexBits) - 1;
+constexpr uint32_t BlockBits = 14;
+constexpr uint32_t SlotsPerBlock = uint32_t{1} << BlockBits;
 } // namespace
 
-Handle HandleTable::add(HandleType type, void* item) {
+HandleTable::Slot& HandleTable::at(uint32_t index) const {
+    return blocks_[index >> BlockBits][index & (SlotsPerBlock - 1)];
+}
+
+Handle HandleTable::add(HandleType type, void* item, uint8_t detail) {
     uint32_t index = 0;
     if (!free_.empty()) {
         index = free_.back();
         free_.pop_back();
     } else {
-        if (slots_.size() >= IndexMask)
+        if (count_ >= IndexMask)
             throw std::length_error("the schematic server ran out of handles");
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
+        index = count_++;
+        if (index % SlotsPerBlock == 0)
+            blocks_.push_back(std::make_unique<Slot[]>(SlotsPerBlock));
     }
-    Slot& slot = slots_[index];
+    Slot& slot = at(index);
     slot.item = item;
     slot.type = type;
+    slot.detail = detail;
     return (uint32_t{slot.generation} << IndexBits) | (index + 1);
 }
 
@@ -30,16 +38,25 @@ void HandleTable::remove(Handle handle) {
     if (!slotOf(handle))
         return;
     const uint32_t index = (handle & IndexMask) - 1;
-    Slot& slot = slots_[index];
-    slot = Slot{nullptr, HandleType::Free, static_cast<uint8_t>(slot.generation + 1)};
+    Slot& slot = at(index);
+    slot = Slot{nullptr, HandleType::Free, static_cast<uint8_t>(slot.generation + 1), 0};
     free_.push_back(index);
+}
+
+void HandleTable::retarget(Handle handle, HandleType type, void* item) {
+    if (!slotOf(handle))
+        return;
+    Slot& slot = at((handle & IndexMask) - 1);
+    slot.item = item;
+    slot.type = type;
+    slot.detail = 0;
 }
 
 const HandleTable::Slot* HandleTable::slotOf(Handle handle) const {
     const uint32_t index = handle & IndexMask;
-    if (index == 0 || index > slots_.size())
+    if (index == 0 || index > count_)
         return nullptr;
-    const Slot& slot = slots_[index - 1];
+    const Slot& slot = at(index - 1);
     if (slot.type == HandleType::Free || slot.generation != (handle >> IndexBits))
         return nullptr;
     return &slot;
@@ -53,6 +70,11 @@ void* HandleTable::find(Handle handle, HandleType type) const {
 HandleType HandleTable::typeOf(Handle handle) const {
     const Slot* slot = slotOf(handle);
     return slot ? slot->type : HandleType::Free;
+}
+
+uint8_t HandleTable::detailOf(Handle handle) const {
+    const Slot* slot = slotOf(handle);
+    return slot ? slot->detail : 0;
 }
 
 HandleTable& handleTable() {

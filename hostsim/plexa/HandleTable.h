@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Abi.h"
@@ -11,14 +12,28 @@ namespace hostsim {
 
 using Handle = uint32_t;
 
-enum class HandleType : uint8_t { Free, Document, Object, Iterator, LibraryComponent, LibraryPart, Window };
+// DeferredText: a part's text that has a handle but no object yet; the item is the part, the detail which text.
+enum class HandleType : uint8_t {
+    Free,
+    Document,
+    Object,
+    Iterator,
+    LibraryComponent,
+    LibraryPart,
+    Window,
+    DeferredText
+};
 
 class TESSELLON_EXPORT HandleTable {
 public:
-    Handle add(HandleType type, void* item);
+    Handle add(HandleType type, void* item, uint8_t detail = 0);
     void remove(Handle handle);
+    // Gives a live handle another item and type, keeping its value (a deferred text that became an object).
+    void retarget(Handle handle, HandleType type, void* item);
     void* find(Handle handle, HandleType type) const;
     HandleType typeOf(Handle handle) const;
+    // The detail given with the item; 0 for a handle that is not live.
+    uint8_t detailOf(Handle handle) const;
 
     template <typename T> T* find(Handle handle, HandleType type) const { return static_cast<T*>(find(handle, type)); }
 
@@ -27,10 +42,14 @@ private:
         void* item = nullptr;
         HandleType type = HandleType::Free;
         uint8_t generation = 0;
+        uint8_t detail = 0;
     };
     const Slot* slotOf(Handle handle) const;
+    Slot& at(uint32_t index) const;
 
-    std::vector<Slot> slots_;
+    // Slots live in blocks that never move, so a sheet of a million handles grows the table without copying it.
+    std::vector<std::unique_ptr<Slot[]>> blocks_;
+    uint32_t count_ = 0;
     std::vector<uint32_t> free_;
 };
 

@@ -1,5 +1,6 @@
 #include "hostsim/plexa/PartPlacer.h"
 
+#include "hostsim/plexa/HandleTable.h"
 #include "hostsim/plexa/ObjectBounds.h"
 
 #include <optional>
@@ -114,22 +115,26 @@ Point DefaultTextPlaces::of(const SheetObject& text) const {
 
 void completeTexts(SheetObject& part) {
     PartRecord& record = *part.part;
-    // Every query of a part comes here: the places are found only for a part that lacks a text.
-    std::optional<DefaultTextPlaces> places;
-    const auto complete = [&](std::unique_ptr<SheetObject>& text) {
-        if (text)
-            return;
-        if (!places)
-            places.emplace(part);
-        text = makePartText(Kind::Text);
-        text->autoPlace = false;
-        text->location = places->of(*text);
-        if (part.handle)
-            text->attach(part.document, &part);
-    };
-    for (auto& description : record.descriptions)
-        complete(description);
-    complete(record.comment);
+    // Every query of a part comes here: only the first finds anything to do.
+    if (record.textsComplete)
+        return;
+    bool placed = false;
+    for (int field = 0; field < PartTextFieldCount; ++field) {
+        if (record.textField(field) || record.deferredTexts[field])
+            continue;
+        if (!placed) {
+            record.deferredTextPlace = DefaultTextPlaces(part).of(deferredTextDefaults());
+            placed = true;
+        }
+        if (part.handle) {
+            record.deferredTexts[field] = handleTable().add(HandleType::DeferredText, &part, static_cast<uint8_t>(field));
+            continue;
+        }
+        // A part outside the server's table gets objects, which take handles when it is attached.
+        record.textField(field) = deferredTextDefaults().clone();
+        record.textField(field)->location = record.deferredTextPlace;
+    }
+    record.textsComplete = true;
 }
 
 std::vector<std::unique_ptr<SheetObject>> libraryPins(const SheetObject& part, const PartLibrary& library) {
@@ -172,6 +177,7 @@ void movePart(SheetObject& part, const Placement& from) {
         replaceItem(*pin, from, to);
     for (SheetObject* text : record.texts())
         text->location = turnedCorner(text->location, from, to);
+    record.deferredTextPlace = turnedCorner(record.deferredTextPlace, from, to);
     record.body = Rect::fromCorners(turnedCorner({record.body.left, record.body.bottom}, from, to),
                                     turnedCorner({record.body.right, record.body.top}, from, to));
 }

@@ -30,8 +30,8 @@ private:
     std::vector<Rect> pinLines_; // the lines of the visible pins
 };
 
-// Makes the descriptions and the comment the part does not have yet, with their defaults and places, so that each
-// has a handle.
+// Gives the descriptions and the comment the part does not have yet their defaults and their place, deferred, so
+// that each has a handle (a part outside the server's table gets them as objects).
 TESSELLON_EXPORT void completeTexts(SheetObject& part);
 
 // The pins the part's library part gives it as placed; none without a library part.

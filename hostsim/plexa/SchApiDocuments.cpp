@@ -169,7 +169,7 @@ PLEXA_EXPORT int32_t TESSELLON_STDCALL SchAPI_QueryDocumentOptions(
 
 PLEXA_EXPORT uint8_t TESSELLON_STDCALL SchAPI_GetObjectIdFromObjectHandle(uint32_t Object) {
     return guarded(uint8_t{0}, [&] {
-        const SheetObject* object = anyObject(Object);
+        const SheetObject* object = readableObject(Object);
         return object ? static_cast<uint8_t>(object->kind) : uint8_t{0};
     });
 }

@@ -47,7 +47,7 @@ PLEXA_EXPORT uint32_t TESSELLON_STDCALL SchAPI_CreateIterator(uint32_t Container
             return store().addIterator(handlesOf(document->objects()));
         if (SheetObject* part = objectOf(Container, {Kind::Part})) {
             completeTexts(*part);
-            std::vector<Handle> children = handlesOf(part->part->texts());
+            std::vector<Handle> children = part->part->textHandles();
             for (const auto& pin : part->part->pins)
                 children.push_back(pin->handle);
             return store().addIterator(std::move(children));

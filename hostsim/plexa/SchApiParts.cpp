@@ -65,9 +65,9 @@ PLEXA_EXPORT int32_t TESSELLON_STDCALL SchAPI_QuerySchPart(
         exchange.text(record.extraText2, ExtraText2);
         exchange.readOnly(record.designator->handle, DesignatorHandle);
         exchange.readOnly(record.partType->handle, PartTypeHandle);
-        exchange.readOnly(record.comment->handle, ExtraTextHandle);
+        exchange.readOnly(record.textFieldHandle(CommentField), ExtraTextHandle);
         for (int32_t i = 0; DescriptionHandles && i <= highestIndex(DescriptionHandlesHigh, PartDescriptionCount); ++i)
-            exchange.readOnly(record.descriptions[i]->handle, &DescriptionHandles[i]);
+            exchange.readOnly(record.textFieldHandle(i), &DescriptionHandles[i]);
         exchange.value(record.extraByte1, ExtraByte1);
         exchange.value(record.extraByte2, ExtraByte2);
         exchange.value(record.extraValue2, ExtraValue2);
@@ -191,6 +191,7 @@ PLEXA_EXPORT void TESSELLON_STDCALL SchAPI_ResetPartTextFieldsLocation(uint32_t 
             const DefaultTextPlaces places(*part);
             for (SheetObject* text : part->part->texts())
                 text->location = places.of(*text);
+            part->part->deferredTextPlace = places.of(deferredTextDefaults());
             part->changed();
         }
     });

@@ -3,6 +3,8 @@
 #include "hostsim/plexa/Document.h"
 #include "hostsim/plexa/HandleTable.h"
 
+#include <utility>
+
 namespace hostsim {
 
 namespace {
@@ -29,7 +31,27 @@ Point PinRecord::bodyEnd(Point outerEnd) const {
 
 PartRecord::PartRecord() : designator(makePartText(Kind::Designator)), partType(makePartText(Kind::PartType)) {}
 
-PartRecord::~PartRecord() = default;
+PartRecord::~PartRecord() {
+    for (const Handle handle : deferredTexts) {
+        if (handle)
+            handleTable().remove(handle);
+    }
+}
+
+Handle PartRecord::textFieldHandle(int field) const {
+    const auto& text = textField(field);
+    return text ? text->handle : deferredTexts[field];
+}
+
+std::vector<Handle> PartRecord::textHandles() const {
+    std::vector<Handle> handles{designator->handle};
+    for (int field = 0; field < PartTextFieldCount; ++field) {
+        if (const Handle handle = textFieldHandle(field))
+            handles.push_back(handle);
+    }
+    handles.push_back(partType->handle);
+    return handles;
+}
 
 std::vector<SheetObject*> PartRecord::texts() const {
     std::vector<SheetObject*> result{designator.get()};
@@ -66,6 +88,40 @@ void SheetObject::changed() const {
         document->changed(*this);
 }
 
+namespace {
+
+// Makes the deferred text of a part's field an object, under the handle it had.
+SheetObject& makeDeferredTextObject(SheetObject& part, int field) {
+    PartRecord& record = *part.part;
+    auto text = deferredTextDefaults().clone();
+    text->location = record.deferredTextPlace;
+    text->handle = std::exchange(record.deferredTexts[field], 0);
+    text->document = part.document;
+    text->owner = &part;
+    handleTable().retarget(text->handle, HandleType::Object, text.get());
+    return *(record.textField(field) = std::move(text));
+}
+
+} // namespace
+
+const SheetObject& deferredTextDefaults() {
+    static const std::unique_ptr<SheetObject> defaults = [] {
+        auto text = makePartText(Kind::Text);
+        text->autoPlace = false;
+        return text;
+    }();
+    return *defaults;
+}
+
+SheetObject* sheetObject(Handle handle) {
+    HandleTable& table = handleTable();
+    if (auto* object = table.find<SheetObject>(handle, HandleType::Object))
+        return object;
+    if (auto* part = table.find<SheetObject>(handle, HandleType::DeferredText))
+        return &makeDeferredTextObject(*part, table.detailOf(handle));
+    return nullptr;
+}
+
 std::unique_ptr<SheetObject> SheetObject::clone() const {
     auto copy = std::make_unique<SheetObject>();
     static_cast<ObjectFields&>(*copy) = *this;
@@ -79,6 +135,12 @@ std::unique_ptr<SheetObject> SheetObject::clone() const {
         to.partType = part->partType->clone();
         if (part->comment)
             to.comment = part->comment->clone();
+        for (int field = 0; field < PartTextFieldCount; ++field) {
+            if (part->deferredTexts[field]) {
+                to.textField(field) = deferredTextDefaults().clone();
+                to.textField(field)->location = part->deferredTextPlace;
+            }
+        }
         for (int i = 0; i < PartDescriptionCount; ++i) {
             if (part->descriptions[i])
                 to.descriptions[i] = part->descriptions[i]->clone();

@@ -101,9 +101,15 @@ struct PartFields {
     Rect body;
 };
 
+// The descriptions 1 to 16 and then the comment: the part texts a sheet file may leave out.
+constexpr int PartTextFieldCount = PartDescriptionCount + 1;
+constexpr int CommentField = PartDescriptionCount;
+
 // A placed library component. Its texts and pins are objects of their own, owned here and reached by handle.
-// A part read from a file has only the descriptions and comment the file gives; the others are made, with their
-// defaults, when first asked for (completeTexts), so large sheets do not carry thousands of empty texts.
+// A part read from a file has only the descriptions and comment the file gives. The others get handles when the part
+// is first asked for (completeTexts) but stay deferred: a deferred text has its defaults and the one place all of the
+// part's deferred texts share, and becomes an object only when something needs one (an edit, or any query but the
+// text's own read), so large sheets do not carry hundreds of thousands of empty texts.
 struct TESSELLON_EXPORT PartRecord : PartFields {
     std::unique_ptr<SheetObject> designator;
     std::unique_ptr<SheetObject> partType;
@@ -111,13 +117,28 @@ struct TESSELLON_EXPORT PartRecord : PartFields {
     std::unique_ptr<SheetObject> comment;
     std::vector<std::unique_ptr<SheetObject>> pins;
 
+    // By field: the handle of a deferred text, 0 where the text is an object or has no handle yet.
+    std::array<Handle, PartTextFieldCount> deferredTexts{};
+    Point deferredTextPlace;
+    // Every field has its text object or its deferred handle (set by completeTexts).
+    bool textsComplete = false;
+
     PartRecord();
     PartRecord(const PartRecord&) = delete;
     PartRecord& operator=(const PartRecord&) = delete;
-    ~PartRecord();
+    ~PartRecord(); // gives the deferred texts' handles back
 
-    // The part's texts that exist, in field order: designator, descriptions 1 to 16, comment, part type.
+    // The part's texts that exist as objects, in field order: designator, descriptions 1 to 16, comment, part type.
     std::vector<SheetObject*> texts() const;
+    // The handles of all of the part's texts, deferred ones included, in the same order.
+    std::vector<Handle> textHandles() const;
+    // The text object of a field (a description or the comment), or null.
+    std::unique_ptr<SheetObject>& textField(int field) { return field == CommentField ? comment : descriptions[field]; }
+    const std::unique_ptr<SheetObject>& textField(int field) const {
+        return field == CommentField ? comment : descriptions[field];
+    }
+    // The handle of a field's text, whether object or deferred; 0 when it has none.
+    Handle textFieldHandle(int field) const;
 };
 
 // The values of an object; which of them a kind uses is in its query and its sheet-file fields.
@@ -197,5 +218,12 @@ TESSELLON_EXPORT std::unique_ptr<SheetObject> makeObject(Kind kind, bool allText
 
 // A part's text with its defaults: a description or the comment (kind Text, hidden), designator or part type.
 TESSELLON_EXPORT std::unique_ptr<SheetObject> makePartText(Kind kind);
+
+// A description or comment as its part's deferred texts are: the defaults, at no place of its own.
+TESSELLON_EXPORT const SheetObject& deferredTextDefaults();
+
+// The object behind a handle: a sheet object, or a deferred part text, which is made an object first; null for any
+// other handle.
+TESSELLON_EXPORT SheetObject* sheetObject(Handle handle);
 
 } // namespace hostsim

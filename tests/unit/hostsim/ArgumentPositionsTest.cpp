@@ -48,7 +48,8 @@ TEST_F(ArgumentPositionsTest, PartRecordEveryPosition) {
     a.push_back({"ExtraText2", &r.extraText2});
     a.push_back({"DesignatorHandle", &r.designator->handle, false});
     a.push_back({"PartTypeHandle", &r.partType->handle, false});
-    a.push_back({"ExtraTextHandle", &r.comment->handle, false});
+    Handle comment = r.textFieldHandle(CommentField); // deferred or an object's, read only
+    a.push_back({"ExtraTextHandle", &comment, false});
     a.push_back({"ExtraByte1", &r.extraByte1});
     a.push_back({"ExtraByte2", &r.extraByte2});
     a.push_back({"ExtraValue2", &r.extraValue2});
@@ -72,7 +73,7 @@ TEST_F(ArgumentPositionsTest, PartRecordEveryPosition) {
                        nullptr, nullptr, nullptr, nullptr, nullptr, 7, nullptr, nullptr, nullptr, nullptr, descriptions,
                        15, nullptr, nullptr, nullptr, nullptr, nullptr));
     for (int i = 0; i < PartDescriptionCount; ++i)
-        EXPECT_EQ(r.descriptions[i]->handle, descriptions[i]) << i;
+        EXPECT_EQ(r.textFieldHandle(i), descriptions[i]) << i;
 }
 
 TEST_F(ArgumentPositionsTest, ComponentRecordEveryPosition) {

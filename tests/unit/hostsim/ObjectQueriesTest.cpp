@@ -7,6 +7,7 @@
 
 #include "capture/SchAPITypes.h"
 #include "hostsim/plexa/ObjectBounds.h"
+#include "hostsim/plexa/PartPlacer.h"
 #include "hostsim/plexa/SchApi.h"
 #include "router/New_SchAPITypes.h"
 #include "tests/unit/hostsim/StoreFixture.h"
@@ -157,6 +158,78 @@ TEST_F(ObjectQueriesTest, EveryPartTextHasAHandleWhenAsked) {
         0, SchAPI_QueryText(1, descriptions[15], &x, &y, &hidden, &font, &reference, &orientation, &color, &selection));
     EXPECT_EQ(1, hidden);
     EXPECT_STREQ("", text);
+}
+
+// Reading a part's texts makes no objects for the ones it lacks: they answer their defaults at the part's default
+// text place, follow the part, and become objects, under the same handles, only when written.
+TEST_F(ObjectQueriesTest, TextsAPartLacksAreReadWithoutObjectsAndBecomeObjectsWhenWritten) {
+    SheetObject& part = board->add(makeObject(Kind::Part, false));
+    part.location = {400, 300};
+    uint32_t comment = 0, descriptions[16] = {};
+    const auto readHandles = [&] {
+        return SchAPI_QuerySchPart(1, part.handle, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 7, nullptr, nullptr,
+                                   nullptr, &comment, descriptions, 15, nullptr, nullptr, nullptr, nullptr, nullptr);
+    };
+    ASSERT_EQ(0, readHandles());
+    struct Read {
+        int32_t result, x, y, font, color;
+        uint8_t hidden, orientation, selection;
+        std::string text;
+    };
+    const auto read = [](uint32_t handle) {
+        Read r{};
+        char text[256] = "unchanged";
+        char* reference = text;
+        r.result = SchAPI_QueryText(1, handle, &r.x, &r.y, &r.hidden, &r.font, &reference, &r.orientation, &r.color,
+                                    &r.selection);
+        r.text = text;
+        return r;
+    };
+    const Read third = read(descriptions[2]);
+    ASSERT_EQ(0, third.result);
+    EXPECT_EQ(1, third.hidden);
+    EXPECT_EQ("", third.text);
+    const Point place = DefaultTextPlaces(part).of(deferredTextDefaults());
+    EXPECT_EQ((Point{third.x, third.y}), place);
+    EXPECT_EQ(static_cast<uint8_t>(Kind::Text), SchAPI_GetObjectIdFromObjectHandle(comment));
+    EXPECT_EQ(2u, part.part->texts().size()) << "reads made no objects";
+
+    // The part's own iterator lists every text in field order, then the pins.
+    std::vector<uint32_t> listed;
+    const Handle children = SchAPI_CreateIterator(part.handle, 0);
+    for (Handle child = SchAPI_GetFirstObject(children); child; child = SchAPI_GetNextObject(children))
+        listed.push_back(child);
+    SchAPI_DestroyIterator(children);
+    std::vector<uint32_t> fields{part.part->designator->handle};
+    fields.insert(fields.end(), std::begin(descriptions), std::end(descriptions));
+    fields.push_back(comment);
+    fields.push_back(part.part->partType->handle);
+    EXPECT_EQ(fields, listed);
+
+    // A write makes the text an object under its handle; the others stay deferred and move with the part.
+    char vcc[256] = "Vcc";
+    char* written = vcc;
+    ASSERT_EQ(0, SchAPI_QueryText(0, descriptions[2], nullptr, nullptr, nullptr, nullptr, &written, nullptr, nullptr,
+                                  nullptr));
+    ASSERT_TRUE(part.part->descriptions[2]);
+    EXPECT_EQ(descriptions[2], part.part->descriptions[2]->handle);
+    EXPECT_EQ("Vcc", read(descriptions[2]).text);
+    EXPECT_EQ(3u, part.part->texts().size());
+    int32_t x = 500, y = 250;
+    ASSERT_EQ(0, SchAPI_QuerySchPart(0, part.handle, &x, &y, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 7, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, 15, nullptr, nullptr, nullptr, nullptr, nullptr));
+    const Read moved = read(descriptions[2]);
+    const Read deferred = read(descriptions[9]);
+    EXPECT_EQ((Point{place.x + 100, place.y - 50}), (Point{moved.x, moved.y}));
+    EXPECT_EQ((Point{moved.x, moved.y}), (Point{deferred.x, deferred.y}));
+    EXPECT_EQ(3u, part.part->texts().size());
+
+    // When the part goes, so do its deferred texts' handles.
+    SchAPI_DestroyObject(part.handle);
+    EXPECT_EQ(1, read(descriptions[9]).result);
+    EXPECT_EQ(1, read(comment).result);
 }
 
 TEST_F(ObjectQueriesTest, ANewObjectLiesOnNoSheetUntilAdded) {
