@@ -66,12 +66,12 @@ SheetObject* readableObject(uint32_t handle) {
     auto* part = table.find<SheetObject>(handle, HandleType::DeferredText);
     if (!part)
         return nullptr;
-    static SheetObject copy;
-    static_cast<ObjectFields&>(copy) = deferredTextDefaults();
-    copy.location = part->part->deferredTextPlace;
-    copy.document = part->document;
-    copy.owner = part;
-    return &copy;
+    // Reads leave the copy as it is, so only what differs between deferred texts is set for each.
+    static const std::unique_ptr<SheetObject> copy = deferredTextDefaults().clone();
+    copy->location = part->part->deferredTextPlace;
+    copy->document = part->document;
+    copy->owner = part;
+    return copy.get();
 }
 
 SheetObject* readableObject(uint32_t handle, std::initializer_list<Kind> kinds) {

@@ -4,17 +4,6 @@
 
 namespace hostsim {
 
-namespace {
-constexpr uint32_t IndexBits = 24;
-constexpr uint32_t IndexMask = (uint32_t{1} << IndexBits) - 1;
-constexpr uint32_t BlockBits = 14;
-constexpr uint32_t SlotsPerBlock = uint32_t{1} << BlockBits;
-} // namespace
-
-HandleTable::Slot& HandleTable::at(uint32_t index) const {
-    return blocks_[index >> BlockBits][index & (SlotsPerBlock - 1)];
-}
-
 Handle HandleTable::add(HandleType type, void* item, uint8_t detail) {
     uint32_t index = 0;
     if (!free_.empty()) {
@@ -50,21 +39,6 @@ void HandleTable::retarget(Handle handle, HandleType type, void* item) {
     slot.item = item;
     slot.type = type;
     slot.detail = 0;
-}
-
-const HandleTable::Slot* HandleTable::slotOf(Handle handle) const {
-    const uint32_t index = handle & IndexMask;
-    if (index == 0 || index > count_)
-        return nullptr;
-    const Slot& slot = at(index - 1);
-    if (slot.type == HandleType::Free || slot.generation != (handle >> IndexBits))
-        return nullptr;
-    return &slot;
-}
-
-void* HandleTable::find(Handle handle, HandleType type) const {
-    const Slot* slot = slotOf(handle);
-    return slot && slot->type == type ? slot->item : nullptr;
 }
 
 HandleType HandleTable::typeOf(Handle handle) const {

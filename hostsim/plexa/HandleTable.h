@@ -30,7 +30,11 @@ public:
     void remove(Handle handle);
     // Gives a live handle another item and type, keeping its value (a deferred text that became an object).
     void retarget(Handle handle, HandleType type, void* item);
-    void* find(Handle handle, HandleType type) const;
+    // Every query of the server looks its object up here, so the look-up is inline.
+    void* find(Handle handle, HandleType type) const {
+        const Slot* slot = slotOf(handle);
+        return slot && slot->type == type ? slot->item : nullptr;
+    }
     HandleType typeOf(Handle handle) const;
     // The detail given with the item; 0 for a handle that is not live.
     uint8_t detailOf(Handle handle) const;
@@ -44,8 +48,21 @@ private:
         uint8_t generation = 0;
         uint8_t detail = 0;
     };
-    const Slot* slotOf(Handle handle) const;
-    Slot& at(uint32_t index) const;
+    static constexpr uint32_t IndexBits = 24;
+    static constexpr uint32_t IndexMask = (uint32_t{1} << IndexBits) - 1;
+    static constexpr uint32_t BlockBits = 14;
+    static constexpr uint32_t SlotsPerBlock = uint32_t{1} << BlockBits;
+
+    Slot& at(uint32_t index) const { return blocks_[index >> BlockBits][index & (SlotsPerBlock - 1)]; }
+    const Slot* slotOf(Handle handle) const {
+        const uint32_t index = handle & IndexMask;
+        if (index == 0 || index > count_)
+            return nullptr;
+        const Slot& slot = at(index - 1);
+        if (slot.type == HandleType::Free || slot.generation != (handle >> IndexBits))
+            return nullptr;
+        return &slot;
+    }
 
     // Slots live in blocks that never move, so a sheet of a million handles grows the table without copying it.
     std::vector<std::unique_ptr<Slot[]>> blocks_;
