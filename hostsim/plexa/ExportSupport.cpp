@@ -60,12 +60,15 @@ SheetObject* objectOf(uint32_t handle, std::initializer_list<Kind> kinds) {
 }
 
 SheetObject* readableObject(uint32_t handle) {
-    const HandleTable& table = handleTable();
-    if (auto* object = table.find<SheetObject>(handle, HandleType::Object))
-        return object;
-    auto* part = table.find<SheetObject>(handle, HandleType::DeferredText);
-    if (!part)
+    static const HandleTable& table = handleTable();
+    const HandleTable::Slot* slot = table.slotOf(handle);
+    if (!slot)
         return nullptr;
+    if (slot->type == HandleType::Object)
+        return static_cast<SheetObject*>(slot->item);
+    if (slot->type != HandleType::DeferredText)
+        return nullptr;
+    auto* part = static_cast<SheetObject*>(slot->item);
     // Reads leave the copy as it is, so only what differs between deferred texts is set for each.
     static const std::unique_ptr<SheetObject> copy = deferredTextDefaults().clone();
     copy->location = part->part->deferredTextPlace;

@@ -26,6 +26,13 @@ enum class HandleType : uint8_t {
 
 class TESSELLON_EXPORT HandleTable {
 public:
+    struct Slot {
+        void* item = nullptr;
+        HandleType type = HandleType::Free;
+        uint8_t generation = 0;
+        uint8_t detail = 0;
+    };
+
     Handle add(HandleType type, void* item, uint8_t detail = 0);
     void remove(Handle handle);
     // Gives a live handle another item and type, keeping its value (a deferred text that became an object).
@@ -41,19 +48,7 @@ public:
 
     template <typename T> T* find(Handle handle, HandleType type) const { return static_cast<T*>(find(handle, type)); }
 
-private:
-    struct Slot {
-        void* item = nullptr;
-        HandleType type = HandleType::Free;
-        uint8_t generation = 0;
-        uint8_t detail = 0;
-    };
-    static constexpr uint32_t IndexBits = 24;
-    static constexpr uint32_t IndexMask = (uint32_t{1} << IndexBits) - 1;
-    static constexpr uint32_t BlockBits = 14;
-    static constexpr uint32_t SlotsPerBlock = uint32_t{1} << BlockBits;
-
-    Slot& at(uint32_t index) const { return blocks_[index >> BlockBits][index & (SlotsPerBlock - 1)]; }
+    // The slot of a live handle, or null.
     const Slot* slotOf(Handle handle) const {
         const uint32_t index = handle & IndexMask;
         if (index == 0 || index > count_)
@@ -63,6 +58,14 @@ private:
             return nullptr;
         return &slot;
     }
+
+private:
+    static constexpr uint32_t IndexBits = 24;
+    static constexpr uint32_t IndexMask = (uint32_t{1} << IndexBits) - 1;
+    static constexpr uint32_t BlockBits = 14;
+    static constexpr uint32_t SlotsPerBlock = uint32_t{1} << BlockBits;
+
+    Slot& at(uint32_t index) const { return blocks_[index >> BlockBits][index & (SlotsPerBlock - 1)]; }
 
     // Slots live in blocks that never move, so a sheet of a million handles grows the table without copying it.
     std::vector<std::unique_ptr<Slot[]>> blocks_;

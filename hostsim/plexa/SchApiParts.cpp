@@ -20,12 +20,14 @@ auto libraryKey(const PartRecord& record) {
 template <typename Body> int32_t queryPart(uint8_t mode, uint32_t handle, Body&& body) noexcept {
     return query(mode, handle, {Kind::Part}, [&](const Exchange& exchange, SheetObject& part) {
         completeTexts(part);
+        Point at = part.location;
+        if (exchange.reading()) {
+            body(exchange, part, *part.part, at);
+            return;
+        }
         const Placement before = Placement::of(part);
         const auto keyBefore = libraryKey(*part.part);
-        Point at = part.location;
         body(exchange, part, *part.part, at);
-        if (exchange.reading())
-            return;
         part.location = at;
         movePart(part, before);
         if (libraryKey(*part.part) != keyBefore && part.document)
