@@ -3,7 +3,8 @@
 // Two cases, each with a fixed number of captures: the first capture of a freshly opened sheet, where the server
 // still gives every part the texts it lacks, and later captures of a sheet captured once already. Only the captures
 // are timed; items_per_second is objects captured per second of elapsed time, cpu_objects_per_second per second of
-// the processor's time.
+// the processor's time, and page_faults_per_capture the memory the captures touched for the first time (the first
+// capture of a fresh sheet makes the server's handles for the texts its parts lack).
 #include "capture/Sch2Scpt.h"
 #include "capture/SchProcs.h"
 #include "hostkit/ClientProcs.h"
@@ -13,6 +14,8 @@
 #include "hostsim/sheetgen/SheetGenerator.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <ctime>
@@ -39,6 +42,13 @@ public:
 // objects).
 int32_t PartsFor(int64_t objects) {
     return static_cast<int32_t>(objects * 466 / 1000);
+}
+
+// The process's page faults served without reading a file so far.
+int64_t MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 fs::path Folder() {
@@ -79,6 +89,7 @@ public:
     std::optional<double> Capture() {
         const auto began = std::chrono::steady_clock::now();
         const std::clock_t cpuBegan = std::clock();
+        const int64_t faultsBefore = MinorFaults();
         TFailureMessages messages;
         snapscribe::TMacroRecorder recorder(setUp_, messages);
         if (!recorder.Execute()) {
@@ -86,6 +97,7 @@ public:
             return std::nullopt;
         }
         CpuSeconds += double(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
+        PageFaults += MinorFaults() - faultsBefore;
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     }
     double ScriptMegabytes() const { return static_cast<double>(fs::file_size(setUp_.MacroFileName)) / 1e6; }
@@ -93,14 +105,17 @@ public:
     int64_t Objects = 0;
     std::string Failure;
     double CpuSeconds = 0; // the processor's time of the captures so far, which a loaded machine disturbs less
+    int64_t PageFaults = 0; // of the captures so far
 
 private:
     hostsim::Host host_;
     snapscribe::TSetUpInfo setUp_;
 };
 
-void Report(benchmark::State& state, int64_t objects, double scriptMegabytes, double cpuSeconds) {
+void Report(benchmark::State& state, int64_t objects, double scriptMegabytes, double cpuSeconds, int64_t pageFaults) {
     state.SetItemsProcessed(state.iterations() * objects);
+    state.counters["page_faults_per_capture"] =
+        state.iterations() > 0 ? double(pageFaults) / double(state.iterations()) : 0;
     state.counters["cpu_objects_per_second"] = cpuSeconds > 0 ? double(state.iterations() * objects) / cpuSeconds : 0;
     state.counters["objects"] = static_cast<double>(objects);
     state.counters["script_MB"] = scriptMegabytes;
@@ -110,6 +125,7 @@ void BM_FirstCapture(benchmark::State& state) {
     int64_t objects = 0;
     double scriptMegabytes = 0;
     double cpuSeconds = 0;
+    int64_t pageFaults = 0;
     for (auto _ : state) {
         TSelectedSheet sheet(state.range(0), state.range(1) != 0);
         const std::optional<double> took = sheet.Capture();
@@ -121,8 +137,9 @@ void BM_FirstCapture(benchmark::State& state) {
         objects = sheet.Objects;
         scriptMegabytes = sheet.ScriptMegabytes();
         cpuSeconds += sheet.CpuSeconds;
+        pageFaults += sheet.PageFaults;
     }
-    Report(state, objects, scriptMegabytes, cpuSeconds);
+    Report(state, objects, scriptMegabytes, cpuSeconds, pageFaults);
     fs::remove_all(Folder());
 }
 
@@ -131,6 +148,7 @@ void BM_LaterCapture(benchmark::State& state) {
         TSelectedSheet sheet(state.range(0), state.range(1) != 0);
         const bool captured = sheet.Capture().has_value(); // the first capture, not timed
         sheet.CpuSeconds = 0;
+        sheet.PageFaults = 0;
         for (auto _ : state) {
             const std::optional<double> took = captured ? sheet.Capture() : std::nullopt;
             if (!took) {
@@ -139,7 +157,7 @@ void BM_LaterCapture(benchmark::State& state) {
             }
             state.SetIterationTime(*took);
         }
-        Report(state, sheet.Objects, captured ? sheet.ScriptMegabytes() : 0, sheet.CpuSeconds);
+        Report(state, sheet.Objects, captured ? sheet.ScriptMegabytes() : 0, sheet.CpuSeconds, sheet.PageFaults);
     }
     fs::remove_all(Folder());
 }
