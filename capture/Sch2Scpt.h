@@ -34,11 +34,13 @@ struct TSetUpInfo {
 // written where the user asked, or not at all.
 inline constexpr std::size_t SetUpTextMaxLength = 255;
 
-// Writes the script in one pass, in memory bounded whatever the sheet. The template is read first; a first, light
-// walk over the document's objects gathers the variables the selected parts' types declare, from which the dialog is
-// built; then the script file is written once, line by line, and at each circuit-code placeholder a walk generates
+// Writes the script in one pass, in memory bounded whatever the sheet. The template is read first; then the script
+// file is written line by line, and at each circuit-code placeholder a walk over the document's objects generates
 // every selected object's block with that placeholder's indentation straight into the script, through a buffer of
-// about a megabyte drained at object boundaries.
+// about a megabyte drained at object boundaries. The variables the selected parts' types declare, and the dialog built
+// from them, go into placeholders that may come before the circuit code; most sheets declare none, so the script is
+// first written as for none, and the walk stops at the first declaration it meets. Only then does a light walk gather
+// every variable, and the script is written again, with its dialog.
 class TMacroRecorder {
 public:
     // Makes the settings' document the editor's current one.
@@ -60,11 +62,17 @@ private:
     void GatherVariables();
     // Fills the dialog declaration and code for the variables the parts declared.
     void BuildDialog();
-    // Writes the template into the script, each placeholder line followed by its expansion.
-    void WriteScript();
-    void WriteExpansion(TPlaceholder placeholder, std::string_view indent, TTextFileWriter& script);
-    // Generates the block of every selected object into the script, each line after Indent.
-    void WriteCircuitCode(std::string_view indent, TTextFileWriter& script);
+    // Whether the variables are known before the script is written, or taken to be none until a part declares one.
+    enum class TVariables { Gathered, NoneSoFar };
+    // Writes the template into the script, each placeholder line followed by its expansion. False, with the script
+    // unfinished, when variables were taken to be none and a part declared one.
+    bool WriteScript(TVariables variables);
+    // False where WriteScript is.
+    bool WriteExpansion(TPlaceholder placeholder, std::string_view indent, TTextFileWriter& script,
+                        TVariables variables);
+    // Generates the block of every selected object into the script, each line after Indent. False where WriteScript
+    // is, having stopped at the declaring part.
+    bool WriteCircuitCode(std::string_view indent, TTextFileWriter& script, TVariables variables);
 
     bool hasGlobalVariables_ = true;
     bool isPascal_;

@@ -17,15 +17,18 @@ private:
     TSchHandle iterator_;
 };
 
-// Calls Visit with the handle of every object of Document, in the host's order; nothing when the host gives no
-// iterator.
-template <typename Visit> void WalkObjects(TSchHandle document, Visit&& visit) {
+// Calls Visit with the handle of every object of Document, in the host's order, while Visit answers true; nothing
+// when the host gives no iterator. False when Visit stopped the walk.
+template <typename Visit> bool WalkObjects(TSchHandle document, Visit&& visit) {
     const TSchHandle iterator = SchAPI_CreateIterator(document, 0);
     if (iterator == 0)
-        return;
+        return true;
     const TIteratorScope scope(iterator);
-    for (TSchHandle object = SchAPI_GetFirstObject(iterator); object != 0; object = SchAPI_GetNextObject(iterator))
-        visit(object);
+    for (TSchHandle object = SchAPI_GetFirstObject(iterator); object != 0; object = SchAPI_GetNextObject(iterator)) {
+        if (!visit(object))
+            return false;
+    }
+    return true;
 }
 
 } // namespace snapscribe

@@ -56,9 +56,13 @@ bool TMacroRecorder::GenerateScript() {
     // Without a document nothing can be captured: fail before the script file is touched.
     if (documentHandle_ == 0)
         return false;
+    BuildDialog();
+    if (WriteScript(TVariables::NoneSoFar))
+        return true;
+    variables_ = TStrList();
     GatherVariables();
     BuildDialog();
-    WriteScript();
+    WriteScript(TVariables::Gathered);
     return true;
 }
 
@@ -75,18 +79,18 @@ void TMacroRecorder::GatherVariables() {
     WalkObjects(documentHandle_, [this, &part](TSchHandle object) {
         const std::uint8_t hostId = SchAPI_GetObjectIdFromObjectHandle(object);
         if (WrapperKind(hostId) != skPart)
-            return;
+            return true;
         part->Renew(object);
         part->ReadForCapture(hostId);
         DeclarePartVariable(*part, variables_);
+        return true;
     });
 }
 
 void TMacroRecorder::BuildDialog() {
-    if (variables_.IsEmpty()) {
-        hasGlobalVariables_ = false;
+    hasGlobalVariables_ = !variables_.IsEmpty();
+    if (!hasGlobalVariables_)
         return;
-    }
     const TDialogCharWidths widths = MeasureDialogCharWidths();
     if (isPascal_)
         BuildPascalDialog(variables_, widths.Maximum, dialogDeclaration_);
@@ -94,18 +98,20 @@ void TMacroRecorder::BuildDialog() {
         BuildBasicDialog(variables_, widths.Average, dialogDeclaration_, dialogCode_);
 }
 
-void TMacroRecorder::WriteScript() {
+bool TMacroRecorder::WriteScript(TVariables variables) {
     TTextFileWriter script(macroFileName_);
     for (const std::string& line : templateLines_) {
         script.WriteLine(line);
         const TPlaceholder placeholder = FindPlaceholder(line);
-        if (placeholder != phNone)
-            WriteExpansion(placeholder, LeadingBlanks(line), script);
+        if (placeholder != phNone && !WriteExpansion(placeholder, LeadingBlanks(line), script, variables))
+            return false;
     }
     script.Close();
+    return true;
 }
 
-void TMacroRecorder::WriteExpansion(TPlaceholder placeholder, std::string_view indent, TTextFileWriter& script) {
+bool TMacroRecorder::WriteExpansion(TPlaceholder placeholder, std::string_view indent, TTextFileWriter& script,
+                                    TVariables variables) {
     switch (placeholder) {
     case phGlobalVariables:
         WriteLines(indent, GlobalVariableLines(variables_, hasGlobalVariables_, isPascal_), script);
@@ -117,29 +123,37 @@ void TMacroRecorder::WriteExpansion(TPlaceholder placeholder, std::string_view i
         WriteLines(indent, dialogCode_.Lines(), script);
         break;
     case phCircuitCode:
-        WriteCircuitCode(indent, script);
-        break;
+        return WriteCircuitCode(indent, script, variables);
     case phVariablesInitialisation:
         WriteLines(indent, VariablesInitialisationLines(variables_, hasGlobalVariables_, isPascal_), script);
         break;
     case phNone:
-        return;
+        break;
     }
+    return true;
 }
 
-void TMacroRecorder::WriteCircuitCode(std::string_view indent, TTextFileWriter& script) {
+bool TMacroRecorder::WriteCircuitCode(std::string_view indent, TTextFileWriter& script, TVariables variables) {
     statements_.SetIndent(indent);
     statements_.ReserveCode(CircuitCodeRoom);
     const auto wrappers = std::make_unique<TWalkWrappers>();
-    WalkObjects(documentHandle_, [this, &script, &wrappers](TSchHandle object) {
+    const bool walked = WalkObjects(documentHandle_, [&](TSchHandle object) {
         TSchObject* const wrapper = wrappers->Read(object, SchAPI_GetObjectIdFromObjectHandle(object));
         if (wrapper == nullptr)
-            return;
+            return true;
         RecordObject(*wrapper, statements_, variables_);
+        if (variables == TVariables::NoneSoFar && !variables_.IsEmpty())
+            return false;
         if (statements_.CodeSize() >= CircuitCodeDrain)
             statements_.DrainTo(script);
+        return true;
     });
+    if (!walked) {
+        statements_.DiscardCode();
+        return false;
+    }
     statements_.DrainTo(script);
+    return true;
 }
 
 } // namespace snapscribe

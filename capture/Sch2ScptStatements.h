@@ -52,6 +52,8 @@ public:
     void ReserveCode(std::size_t size) { code_.Reserve(size); }
     // Writes the code to Script and empties the buffer, which keeps its room for what follows.
     void DrainTo(TTextFileWriter& script);
+    // Empties the buffer without writing the code.
+    void DiscardCode() { code_.Clear(); }
 
 private:
     // A statement whose text between prefix and terminator takes at most BodyLength characters, its indentation

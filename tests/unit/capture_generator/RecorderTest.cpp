@@ -275,6 +275,30 @@ TEST_F(Recorder, DeclaresTheSelectedPartsVariablesWhereverTheTemplateAsks) {
     EXPECT_EQ(script.find("C1"), std::string::npos);
 }
 
+// The script is first written as for no variables; a part that declares one after much circuit code has reached the
+// file makes the recorder write the whole script again, with the declaration, each block once and no iterator left.
+TEST_F(Recorder, ADeclarationLateInTheSheetRewritesTheScriptWithIt) {
+    WriteTemplate("TEMPLATE.BAS", "' $Place Global Variables\n"
+                                  "    ' $Place Circuit Code\n");
+    for (int i = 0; i < LargeCircuitWires; ++i)
+        sheet_.Add(Wire({{100, 200 + i}, {300, 200 + i}}));
+    sheet_.AddPart(100, 100, "RES", "R1", "$R1 = 10k");
+
+    ASSERT_TRUE(Run(Settings("ClientBasic", folder_.PathOf("out.bas"))));
+    const std::string script = test::TScratchFolder::Contents(folder_.PathOf("out.bas"));
+    EXPECT_EQ(script.rfind(Lines({"' $Place Global Variables", "Dim xR1", "    ' $Place Circuit Code"}), 0), 0u);
+    const auto count = [&script](std::string_view text) {
+        std::size_t found = 0;
+        for (std::size_t at = script.find(text); at != std::string::npos; at = script.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("Sch:PlaceWire"), std::size_t{LargeCircuitWires});
+    EXPECT_EQ(count("Sch:PlacePart"), 1u);
+    EXPECT_NE(script.find("Call AddStringParameter(\"PartType\", Dlg.xR1) "), std::string::npos);
+    EXPECT_EQ(sheet_.IteratorsOpen, 0);
+}
+
 // A TSchAPI_QueryWire that forwards to the fake host's and notes, at the read of the last object of the sheet, how
 // much of the script is on disk.
 struct TScriptWatch {
