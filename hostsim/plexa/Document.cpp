@@ -15,6 +15,7 @@ Document::Document(std::filesystem::path fileName) : fileName_(std::move(fileNam
 
 Document::~Document() {
     objects_.clear();
+    handles_.clear();
     library_.components.clear();
     handleTable().remove(ownWindow_);
     handleTable().remove(handle_);
@@ -30,6 +31,7 @@ SheetObject& Document::add(std::unique_ptr<SheetObject> object) {
     object->attach(this, nullptr);
     if (object->part)
         placePart(*object, library_);
+    handles_.push_back(object->handle);
     objects_.push_back(std::move(object));
     changed(*objects_.back());
     return *objects_.back();
@@ -41,6 +43,7 @@ std::unique_ptr<SheetObject> Document::remove(const SheetObject& object) {
     if (it == objects_.end())
         return nullptr;
     std::unique_ptr<SheetObject> removed = std::move(*it);
+    handles_.erase(handles_.begin() + (it - objects_.begin()));
     objects_.erase(it);
     removed->attach(nullptr, nullptr);
     changed();

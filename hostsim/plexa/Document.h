@@ -40,6 +40,8 @@ public:
     void setLibrary(PartLibrary library, std::string libraryFile);
 
     const std::vector<std::unique_ptr<SheetObject>>& objects() const { return objects_; }
+    // The objects' handles, in the same order, for walks that need no more than the handles.
+    const std::vector<Handle>& objectHandles() const { return handles_; }
 
     // Puts the object on the sheet, last in sheet order: it gets its handles, and a part is placed from the
     // library (its pins, body and the texts that have no place yet).
@@ -67,6 +69,7 @@ private:
     PartLibrary library_;
     std::string libraryFile_;
     std::vector<std::unique_ptr<SheetObject>> objects_;
+    std::vector<Handle> handles_;
     mutable SpatialIndex index_;
     mutable bool indexStale_ = true;
     mutable std::vector<const SheetObject*> unfiled_; // added or changed since the index was last brought up to date

@@ -8,14 +8,6 @@
 
 namespace hostsim {
 
-void copyToBuffer(const std::string& text, char* buffer, int32_t size) {
-    if (!buffer || size < 1)
-        return;
-    const size_t length = std::min(text.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
-}
-
 std::string textFromBuffer(const char* buffer, int32_t size) {
     if (!buffer || size < 1)
         return {};
@@ -30,15 +22,6 @@ void Exchange::angle(Real48& field, uint8_t* argument) const {
         std::memcpy(argument, field.bytes.data(), field.bytes.size());
     else
         std::memcpy(field.bytes.data(), argument, field.bytes.size());
-}
-
-void Exchange::text(std::string& field, char** argument, int32_t size) const {
-    if (!argument || !*argument)
-        return;
-    if (reading_)
-        copyToBuffer(field, *argument, size);
-    else
-        field = textFromBuffer(*argument, size);
 }
 
 SheetObject* anyObject(uint32_t handle) {

@@ -2,7 +2,9 @@
 // buffers cut to their size and terminated, and a query moves each value in the direction its mode says.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -30,8 +32,15 @@ constexpr int32_t HostStringSize = 1024; // the exchange buffer of a counted str
 constexpr int32_t QueryDone = 0;
 constexpr int32_t QueryRefused = 1;
 
-// Copies at most size - 1 characters and a terminating zero; nothing for a null buffer or a size below 1.
-void copyToBuffer(const std::string& text, char* buffer, int32_t size);
+// Copies at most size - 1 characters and a terminating zero; nothing for a null buffer or a size below 1. Every text
+// a query answers comes here, so it is inline.
+inline void copyToBuffer(const std::string& text, char* buffer, int32_t size) {
+    if (!buffer || size < 1)
+        return;
+    const size_t length = std::min(text.size(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
 // The text in a caller's buffer, read up to its terminating zero or size - 1 characters.
 std::string textFromBuffer(const char* buffer, int32_t size);
 
@@ -53,7 +62,14 @@ public:
     }
     void angle(Real48& field, uint8_t* argument) const;
     // A text buffer passed as the address of the caller's reference to it.
-    void text(std::string& field, char** argument, int32_t size = HostTextSize) const;
+    void text(std::string& field, char** argument, int32_t size = HostTextSize) const {
+        if (!argument || !*argument)
+            return;
+        if (reading_)
+            copyToBuffer(field, *argument, size);
+        else
+            field = textFromBuffer(*argument, size);
+    }
     // Values the caller may read but not change (handles of owned objects).
     template <typename T> void readOnly(T value, T* argument) const {
         if (reading_ && argument)

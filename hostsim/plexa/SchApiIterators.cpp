@@ -44,7 +44,7 @@ int32_t release(uint32_t iterator) {
 PLEXA_EXPORT uint32_t TESSELLON_STDCALL SchAPI_CreateIterator(uint32_t Container, uint8_t) {
     return guarded(0u, [&] {
         if (const Document* document = store().find(Container))
-            return store().addIterator(handlesOf(document->objects()));
+            return store().addIterator(document->objectHandles());
         if (SheetObject* part = objectOf(Container, {Kind::Part})) {
             completeTexts(*part);
             std::vector<Handle> children = part->part->textHandles();
