@@ -7,6 +7,8 @@
 #include <array>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 namespace snapscribe {
 
@@ -276,14 +278,15 @@ void EmitPart(TSchPart& o, TStatementWriter& out, TStrList& variables) {
 }
 
 // Runs Emit on Object as a Wrapper, framed by ResetParameters and RunProcess("Sch:<Process>"); nothing when the
-// wrapper is of another class.
+// wrapper is of another class. Wrappers are final classes, so their exact type tells (at a fraction of a cast's cost,
+// once per object).
 template <typename Wrapper, typename Emit>
 void Block(TSchObject& object, TStatementWriter& out, std::string_view process, Emit emit) {
-    auto* wrapper = dynamic_cast<Wrapper*>(&object);
-    if (wrapper == nullptr)
+    static_assert(std::is_final_v<Wrapper>);
+    if (typeid(object) != typeid(Wrapper))
         return;
     out.ResetParameters();
-    emit(*wrapper);
+    emit(static_cast<Wrapper&>(object));
     out.RunProcess(process);
     out.EndBlock();
 }
