@@ -41,6 +41,14 @@ constexpr std::array<KindInfo, 31> Kinds{{
     {Kind::Wire, "wire", Shape::Vertices, true},
 }};
 
+// Each kind's entry by its code, for the look-ups every vertex query makes.
+constexpr std::array<const KindInfo*, 256> KindsByCode = [] {
+    std::array<const KindInfo*, 256> byCode{};
+    for (const KindInfo& info : Kinds)
+        byCode[static_cast<uint8_t>(info.kind)] = &info;
+    return byCode;
+}();
+
 } // namespace
 
 std::span<const KindInfo> allKinds() {
@@ -48,9 +56,7 @@ std::span<const KindInfo> allKinds() {
 }
 
 const KindInfo* findKind(uint8_t code) {
-    const auto it = std::find_if(Kinds.begin(), Kinds.end(),
-                                 [code](const KindInfo& info) { return static_cast<uint8_t>(info.kind) == code; });
-    return it == Kinds.end() ? nullptr : &*it;
+    return KindsByCode[code];
 }
 
 const KindInfo* findKind(std::string_view name) {
