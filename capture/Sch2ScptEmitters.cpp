@@ -14,10 +14,6 @@ namespace snapscribe {
 
 namespace {
 
-// Designator and part type: the part's text fields as ReadTextField numbers them.
-constexpr int DesignatorField = 17;
-constexpr int PartTypeField = 35;
-
 void AddSelection(TStatementWriter& out) {
     out.AddBooleanParameter(0, "Selection");
 }
@@ -260,8 +256,8 @@ void EmitPart(TSchPart& o, TStatementWriter& out, TStrList& variables) {
     out.AddBooleanParameter(o.ShowHiddenPins, "ShowHiddenPins");
     out.AddTextParameter("LibReference", TextViewFromHost(o.LibReference));
     out.AddTextParameter("FootPrint", TextViewFromHost(o.FootPrint));
-    out.AddTextParameter("Designator", o.ReadTextField(DesignatorField));
-    RecordPartType(o.ReadTextField(PartTypeField), out, variables);
+    out.AddTextParameter("Designator", o.ReadTextField(TSchPart::DesignatorField));
+    RecordPartType(o.ReadTextField(TSchPart::PartTypeField), out, variables);
     // One text wrapper reads the descriptions. Its text is emptied before each read, so that a field without a text
     // object, which the host does not answer, does not repeat the field before it.
     TText field;
@@ -368,7 +364,7 @@ void RecordPartType(std::string_view partType, TStatementWriter& out, TStrList& 
 
 void DeclarePartVariable(const TSchPart& part, TStrList& variables) {
     if (part.Selection != 0 && part.Kind == skPart)
-        DeclarePartType(part.ReadTextField(PartTypeField), variables);
+        DeclarePartType(part.ReadTextField(TSchPart::PartTypeField), variables);
 }
 
 } // namespace snapscribe

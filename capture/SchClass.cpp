@@ -10,12 +10,6 @@ namespace {
 constexpr int32_t ExtraTextsHigh = SchPartExtraTextCount - 1;
 constexpr int32_t DescriptionHandlesHigh = SchPartDescriptionCount - 1;
 
-constexpr int DesignatorField = 17;
-constexpr int FirstDescriptionField = 18;
-constexpr int LastDescriptionField = FirstDescriptionField + SchPartDescriptionCount - 1;
-constexpr int ExtraTextField = 34;
-constexpr int PartTypeField = 35;
-
 } // namespace
 
 TSchObject::TSchObject(TSchHandle ObjectHandle, TSchKind ObjectKind) {

@@ -234,8 +234,14 @@ public:
     // Makes the part as new for another object, without zeroing its twelve text buffers whole: every field as the
     // constructor leaves it, every text empty.
     void Renew(TSchHandle NewHandle);
-    // The text of a field of the part, read through a text wrapper: 17 designator, 18 to 33 descriptions 1 to 16,
-    // 34 the further text, 35 part type; any other code reads the null handle.
+    // The field codes of the part's texts.
+    static constexpr int DesignatorField = 17;
+    static constexpr int FirstDescriptionField = 18;
+    static constexpr int LastDescriptionField = FirstDescriptionField + SchPartDescriptionCount - 1;
+    static constexpr int ExtraTextField = 34;
+    static constexpr int PartTypeField = 35;
+    // The text of a field of the part, read through a text wrapper: the designator, descriptions 1 to 16, the further
+    // text or the part type; any other code reads the null handle.
     std::string ReadTextField(int FieldCode) const;
 
 private:
