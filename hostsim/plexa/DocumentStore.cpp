@@ -5,6 +5,7 @@
 
 #include "hostsim/plexa/HandleTable.h"
 #include "hostsim/plexa/SheetFile.h"
+#include "hostsim/plexa/SheetObject.h"
 
 namespace hostsim {
 
@@ -22,6 +23,42 @@ bool exists(Handle handle) {
     return handleTable().typeOf(handle) != HandleType::Free;
 }
 
+// A walk asks for each object in turn right after its iterator gave it; handle slots, objects, part records and part
+// texts lie anywhere in memory, so the iterator fetches them ahead, one level a step: the slot four steps ahead, the
+// object three steps ahead (its slot fetched the step before), the part record two steps ahead and the texts of the
+// next part, deferred texts' slots included.
+constexpr size_t CacheLine = 64;
+
+template <typename T> void fetch(const T* item) {
+    const auto* bytes = reinterpret_cast<const char*>(item);
+    for (size_t offset = 0; offset < sizeof(T); offset += CacheLine)
+        __builtin_prefetch(bytes + offset);
+}
+
+const SheetObject* objectAt(const std::vector<Handle>& items, size_t index) {
+    return index < items.size() ? handleTable().find<SheetObject>(items[index], HandleType::Object) : nullptr;
+}
+
+void fetchAhead(const std::vector<Handle>& items, size_t next) {
+    if (next + 3 < items.size())
+        handleTable().fetch(items[next + 3]);
+    if (const SheetObject* object = objectAt(items, next + 2))
+        fetch(object);
+    if (const SheetObject* object = objectAt(items, next + 1); object && object->part)
+        fetch(object->part.get());
+    if (const SheetObject* object = objectAt(items, next); object && object->part) {
+        const PartRecord& record = *object->part;
+        fetch(record.designator.get());
+        fetch(record.partType.get());
+        for (int field = 0; field < PartTextFieldCount; ++field) {
+            if (const auto& text = record.textField(field))
+                fetch(text.get());
+            else
+                handleTable().fetch(record.deferredTexts[field]);
+        }
+    }
+}
+
 } // namespace
 
 Handle HandleIterator::first() {
@@ -32,8 +69,10 @@ Handle HandleIterator::first() {
 Handle HandleIterator::nextItem() {
     while (next < items.size()) {
         const Handle item = items[next++];
-        if (exists(item))
+        if (exists(item)) {
+            fetchAhead(items, next);
             return item;
+        }
     }
     return 0;
 }
