@@ -74,15 +74,11 @@ void TMacroRecorder::ReadTemplate(const std::string& templatePath) {
 }
 
 void TMacroRecorder::GatherVariables() {
-    // One part wrapper, renewed for each part.
-    const auto part = std::make_unique<TSchPart>();
-    WalkObjects(documentHandle_, [this, &part](TSchHandle object) {
+    const auto wrappers = std::make_unique<TWalkWrappers>();
+    WalkObjects(documentHandle_, [this, &wrappers](TSchHandle object) {
         const std::uint8_t hostId = SchAPI_GetObjectIdFromObjectHandle(object);
-        if (WrapperKind(hostId) != skPart)
-            return true;
-        part->Renew(object);
-        part->ReadForCapture(hostId);
-        DeclarePartVariable(*part, variables_);
+        if (WrapperKind(hostId) == skPart)
+            DeclarePartVariable(static_cast<const TSchPart&>(*wrappers->Read(object, hostId)), variables_);
         return true;
     });
 }

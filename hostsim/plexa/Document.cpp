@@ -15,7 +15,6 @@ Document::Document(std::filesystem::path fileName) : fileName_(std::move(fileNam
 
 Document::~Document() {
     objects_.clear();
-    handles_.clear();
     library_.components.clear();
     handleTable().remove(ownWindow_);
     handleTable().remove(handle_);

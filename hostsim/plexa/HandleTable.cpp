@@ -46,11 +46,6 @@ HandleType HandleTable::typeOf(Handle handle) const {
     return slot ? slot->type : HandleType::Free;
 }
 
-uint8_t HandleTable::detailOf(Handle handle) const {
-    const Slot* slot = slotOf(handle);
-    return slot ? slot->detail : 0;
-}
-
 HandleTable& handleTable() {
     static HandleTable table;
     return table;

@@ -43,8 +43,6 @@ public:
         return slot && slot->type == type ? slot->item : nullptr;
     }
     HandleType typeOf(Handle handle) const;
-    // The detail given with the item; 0 for a handle that is not live.
-    uint8_t detailOf(Handle handle) const;
 
     template <typename T> T* find(Handle handle, HandleType type) const { return static_cast<T*>(find(handle, type)); }
 

@@ -131,8 +131,7 @@ void completeTexts(SheetObject& part) {
             continue;
         }
         // A part outside the server's table gets objects, which take handles when it is attached.
-        record.textField(field) = deferredTextDefaults().clone();
-        record.textField(field)->location = record.deferredTextPlace;
+        record.textField(field) = record.newDeferredText();
     }
     record.textsComplete = true;
 }

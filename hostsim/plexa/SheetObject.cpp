@@ -43,6 +43,12 @@ Handle PartRecord::textFieldHandle(int field) const {
     return text ? text->handle : deferredTexts[field];
 }
 
+std::unique_ptr<SheetObject> PartRecord::newDeferredText() const {
+    auto text = deferredTextDefaults().clone();
+    text->location = deferredTextPlace;
+    return text;
+}
+
 std::vector<Handle> PartRecord::textHandles() const {
     std::vector<Handle> handles{designator->handle};
     for (int field = 0; field < PartTextFieldCount; ++field) {
@@ -93,8 +99,7 @@ namespace {
 // Makes the deferred text of a part's field an object, under the handle it had.
 SheetObject& makeDeferredTextObject(SheetObject& part, int field) {
     PartRecord& record = *part.part;
-    auto text = deferredTextDefaults().clone();
-    text->location = record.deferredTextPlace;
+    auto text = record.newDeferredText();
     text->handle = std::exchange(record.deferredTexts[field], 0);
     text->document = part.document;
     text->owner = &part;
@@ -114,11 +119,13 @@ const SheetObject& deferredTextDefaults() {
 }
 
 SheetObject* sheetObject(Handle handle) {
-    HandleTable& table = handleTable();
-    if (auto* object = table.find<SheetObject>(handle, HandleType::Object))
-        return object;
-    if (auto* part = table.find<SheetObject>(handle, HandleType::DeferredText))
-        return &makeDeferredTextObject(*part, table.detailOf(handle));
+    const HandleTable::Slot* slot = handleTable().slotOf(handle);
+    if (!slot)
+        return nullptr;
+    if (slot->type == HandleType::Object)
+        return static_cast<SheetObject*>(slot->item);
+    if (slot->type == HandleType::DeferredText)
+        return &makeDeferredTextObject(*static_cast<SheetObject*>(slot->item), slot->detail);
     return nullptr;
 }
 
@@ -136,10 +143,8 @@ std::unique_ptr<SheetObject> SheetObject::clone() const {
         if (part->comment)
             to.comment = part->comment->clone();
         for (int field = 0; field < PartTextFieldCount; ++field) {
-            if (part->deferredTexts[field]) {
-                to.textField(field) = deferredTextDefaults().clone();
-                to.textField(field)->location = part->deferredTextPlace;
-            }
+            if (part->deferredTexts[field])
+                to.textField(field) = part->newDeferredText();
         }
         for (int i = 0; i < PartDescriptionCount; ++i) {
             if (part->descriptions[i])

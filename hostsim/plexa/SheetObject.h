@@ -139,6 +139,8 @@ struct TESSELLON_EXPORT PartRecord : PartFields {
     }
     // The handle of a field's text, whether object or deferred; 0 when it has none.
     Handle textFieldHandle(int field) const;
+    // A new object as the part's deferred texts are: the defaults at their shared place, without a handle.
+    std::unique_ptr<SheetObject> newDeferredText() const;
 };
 
 // The values of an object; which of them a kind uses is in its query and its sheet-file fields.
