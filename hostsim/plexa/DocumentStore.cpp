@@ -19,8 +19,14 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
            std::filesystem::absolute(b, error).lexically_normal();
 }
 
+// The one table, looked up once: an iterator's every step reads it several times.
+const HandleTable& handles() {
+    static const HandleTable& table = handleTable();
+    return table;
+}
+
 bool exists(Handle handle) {
-    return handleTable().typeOf(handle) != HandleType::Free;
+    return handles().slotOf(handle) != nullptr;
 }
 
 // A walk asks for each object in turn right after its iterator gave it; handle slots, objects, part records and part
@@ -36,12 +42,12 @@ template <typename T> void fetch(const T* item) {
 }
 
 const SheetObject* objectAt(const std::vector<Handle>& items, size_t index) {
-    return index < items.size() ? handleTable().find<SheetObject>(items[index], HandleType::Object) : nullptr;
+    return index < items.size() ? handles().find<SheetObject>(items[index], HandleType::Object) : nullptr;
 }
 
 void fetchAhead(const std::vector<Handle>& items, size_t next) {
     if (next + 3 < items.size())
-        handleTable().fetch(items[next + 3]);
+        handles().fetch(items[next + 3]);
     if (const SheetObject* object = objectAt(items, next + 2))
         fetch(object);
     if (const SheetObject* object = objectAt(items, next + 1); object && object->part)
@@ -54,7 +60,7 @@ void fetchAhead(const std::vector<Handle>& items, size_t next) {
             if (const auto& text = record.textField(field))
                 fetch(text.get());
             else
-                handleTable().fetch(record.deferredTexts[field]);
+                handles().fetch(record.deferredTexts[field]);
         }
     }
 }
@@ -182,7 +188,7 @@ Handle DocumentStore::addIterator(std::vector<Handle> items) {
 }
 
 HandleIterator* DocumentStore::iterator(Handle iterator) const {
-    return handleTable().find<HandleIterator>(iterator, HandleType::Iterator);
+    return handles().find<HandleIterator>(iterator, HandleType::Iterator);
 }
 
 bool DocumentStore::destroyIterator(Handle iterator) {

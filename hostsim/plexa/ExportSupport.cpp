@@ -28,40 +28,17 @@ SheetObject* anyObject(uint32_t handle) {
     return sheetObject(handle);
 }
 
-namespace {
-
-SheetObject* ofKinds(SheetObject* object, std::initializer_list<Kind> kinds) {
-    if (!object || std::find(kinds.begin(), kinds.end(), object->kind) == kinds.end())
-        return nullptr;
-    return object;
-}
-
-} // namespace
-
 SheetObject* objectOf(uint32_t handle, std::initializer_list<Kind> kinds) {
     return ofKinds(anyObject(handle), kinds);
 }
 
-SheetObject* readableObject(uint32_t handle) {
-    static const HandleTable& table = handleTable();
-    const HandleTable::Slot* slot = table.slotOf(handle);
-    if (!slot)
-        return nullptr;
-    if (slot->type == HandleType::Object)
-        return static_cast<SheetObject*>(slot->item);
-    if (slot->type != HandleType::DeferredText)
-        return nullptr;
-    auto* part = static_cast<SheetObject*>(slot->item);
+SheetObject* deferredTextForReading(SheetObject& part) {
     // Reads leave the copy as it is, so only what differs between deferred texts is set for each.
     static const std::unique_ptr<SheetObject> copy = deferredTextDefaults().clone();
-    copy->location = part->part->deferredTextPlace;
-    copy->document = part->document;
-    copy->owner = part;
+    copy->location = part.part->deferredTextPlace;
+    copy->document = part.document;
+    copy->owner = &part;
     return copy.get();
-}
-
-SheetObject* readableObject(uint32_t handle, std::initializer_list<Kind> kinds) {
-    return ofKinds(readableObject(handle), kinds);
 }
 
 void moveObject(SheetObject& object, Point to) {
@@ -85,12 +62,8 @@ void moveObject(SheetObject& object, Point to) {
     object.location = to;
 }
 
-void exchangeLocation(const Exchange& exchange, SheetObject& object, int32_t* x, int32_t* y) {
-    Point at = object.location;
-    exchange.value(at.x, x);
-    exchange.value(at.y, y);
-    if (!exchange.reading())
-        moveObject(object, at);
+void writeLocation(SheetObject& object, const int32_t* x, const int32_t* y) {
+    moveObject(object, {x ? *x : object.location.x, y ? *y : object.location.y});
 }
 
 void written(const Exchange& exchange, const SheetObject& object) {

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "hostsim/plexa/DocumentStore.h"
+#include "hostsim/plexa/HandleTable.h"
+#include "hostsim/plexa/SheetObject.h"
 
 namespace hostsim {
 
@@ -80,19 +82,52 @@ private:
     bool reading_;
 };
 
+// The object when it is of one of the kinds; null otherwise.
+[[gnu::always_inline]] inline SheetObject* ofKinds(SheetObject* object, std::initializer_list<Kind> kinds) {
+    if (!object || std::find(kinds.begin(), kinds.end(), object->kind) == kinds.end())
+        return nullptr;
+    return object;
+}
+
 // The object behind a handle when it is of one of the kinds; null otherwise. A deferred part text becomes an object.
 SheetObject* objectOf(uint32_t handle, std::initializer_list<Kind> kinds);
 SheetObject* anyObject(uint32_t handle);
-// The same for reading only: a deferred part text is answered as a copy of itself (valid until the next call), so
-// that reading the texts of a sheet's parts makes no objects.
-SheetObject* readableObject(uint32_t handle, std::initializer_list<Kind> kinds);
-SheetObject* readableObject(uint32_t handle);
+
+// A deferred text of the part as a read sees it: a copy of the deferred texts' defaults at the part's place for
+// them, valid until the next call.
+SheetObject* deferredTextForReading(SheetObject& part);
+
+// The same for reading only: a deferred part text is answered as a copy of itself (deferredTextForReading), so that
+// reading the texts of a sheet's parts makes no objects. Every read query comes here, so it is inline, always (the
+// compiler would not inline it into the larger queries of its own accord).
+[[gnu::always_inline]] inline SheetObject* readableObject(uint32_t handle) {
+    static const HandleTable& table = handleTable();
+    const HandleTable::Slot* slot = table.slotOf(handle);
+    if (!slot)
+        return nullptr;
+    if (slot->type == HandleType::Object)
+        return static_cast<SheetObject*>(slot->item);
+    if (slot->type == HandleType::DeferredText)
+        return deferredTextForReading(*static_cast<SheetObject*>(slot->item));
+    return nullptr;
+}
+[[gnu::always_inline]] inline SheetObject* readableObject(uint32_t handle, std::initializer_list<Kind> kinds) {
+    return ofKinds(readableObject(handle), kinds);
+}
 
 // Moves an object as a whole: the vertices of a multi-vertex object, the pins and texts of a part follow.
 void moveObject(SheetObject& object, Point to);
 
-// Exchanges an object's location; a write moves the object as a whole.
-void exchangeLocation(const Exchange& exchange, SheetObject& object, int32_t* x, int32_t* y);
+// Takes a location from the caller and moves the object as a whole there.
+void writeLocation(SheetObject& object, const int32_t* x, const int32_t* y);
+
+// Exchanges an object's location; a write moves the object as a whole. Most queries exchange one, so it is inline.
+inline void exchangeLocation(const Exchange& exchange, SheetObject& object, int32_t* x, int32_t* y) {
+    if (!exchange.reading())
+        return writeLocation(object, x, y);
+    exchange.value(object.location.x, x);
+    exchange.value(object.location.y, y);
+}
 
 // Finishes a write: the document's spatial questions see the change.
 void written(const Exchange& exchange, const SheetObject& object);

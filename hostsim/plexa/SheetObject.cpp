@@ -38,11 +38,6 @@ PartRecord::~PartRecord() {
     }
 }
 
-Handle PartRecord::textFieldHandle(int field) const {
-    const auto& text = textField(field);
-    return text ? text->handle : deferredTexts[field];
-}
-
 std::unique_ptr<SheetObject> PartRecord::newDeferredText() const {
     auto text = deferredTextDefaults().clone();
     text->location = deferredTextPlace;

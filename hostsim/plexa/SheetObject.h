@@ -214,6 +214,12 @@ struct TESSELLON_EXPORT SheetObject : ObjectFields {
     std::unique_ptr<SheetObject> clone() const;
 };
 
+// Every part query asks for each field's handle, so this is inline.
+inline Handle PartRecord::textFieldHandle(int field) const {
+    const auto& text = textField(field);
+    return text ? text->handle : deferredTexts[field];
+}
+
 // A new object of the kind with the server's defaults; a part comes with its 19 texts, or with its designator and
 // part type only when allTexts is false.
 TESSELLON_EXPORT std::unique_ptr<SheetObject> makeObject(Kind kind, bool allTexts = true);
