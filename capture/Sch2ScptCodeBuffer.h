@@ -3,6 +3,7 @@
 #pragma once
 
 #include "capture/Sch2ScptFormats.h"
+#include "platform/ShortCopy.h"
 
 #include <charconv>
 #include <cstdint>
@@ -47,8 +48,7 @@ public:
     TCodeAppender(TCodeBuffer& buffer, std::size_t maxLength) : buffer_(buffer), cursor_(buffer.MakeRoom(maxLength)) {}
 
     TCodeAppender& Text(std::string_view text) {
-        std::memcpy(cursor_, text.data(), text.size());
-        cursor_ += text.size();
+        cursor_ = platform::CopyShort(cursor_, text.data(), text.size());
         return *this;
     }
     TCodeAppender& Char(char c) {

@@ -1,6 +1,7 @@
 #include "capture/Sch2ScptFormats.h"
 
 #include "platform/AsciiText.h"
+#include "platform/ShortCopy.h"
 
 #include <algorithm>
 #include <array>
@@ -28,8 +29,7 @@ bool IsIdentifierChar(char c) {
 }
 
 char* Copy(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    return platform::CopyShort(out, text.data(), text.size());
 }
 
 char* WriteQuotedLiteral(char* out, std::string_view text, char quote, bool isPascal) {

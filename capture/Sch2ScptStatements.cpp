@@ -6,24 +6,13 @@
 
 namespace snapscribe {
 
+using namespace statement_text;
+
 namespace {
 
-// The fixed texts of the statements.
-constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view ResetParametersText = "ResetParameters";
 constexpr std::string_view RunProcessOpen = "RunProcess(\"Sch:";
 constexpr std::string_view RunProcessClose = "\")";
-constexpr std::string_view StringParameterOpen = "AddStringParameter(\"";
-constexpr std::string_view StringParameterNext = "\", ";
-constexpr std::string_view IntegerParameterOpen = "AddIntegerParameter(\"";
-constexpr std::string_view IntegerParameterNext = "\",";
-constexpr std::string_view OffsetPlus = " + ";
-// ".X" after the name, "X)" after the offset.
-constexpr std::size_t AxisSuffixLength = 2;
-constexpr std::string_view TrueLiteral = "\"True\"";
-constexpr std::string_view FalseLiteral = "\"False\"";
-// A character: a quote, a parenthesis or the terminator.
-constexpr std::size_t CharLength = 1;
 
 // "Location" and a vertex's number.
 constexpr std::string_view VertexNamePrefix = "Location";
@@ -39,29 +28,6 @@ void TStatementWriter::SetIndent(std::string_view indent) {
     statementStart_ = indent;
     statementStart_ += prefix_;
     indentLength_ = indent.size();
-}
-
-TCodeAppender TStatementWriter::BeginStatement(std::size_t bodyLength) {
-    TCodeAppender line(code_, statementStart_.size() + bodyLength + CharLength + LineEnd.size());
-    line.Text(statementStart_);
-    return line;
-}
-
-void TStatementWriter::EndStatement(TCodeAppender& line) {
-    line.Char(terminator_).Text(LineEnd);
-    line.Finish();
-}
-
-TCodeAppender TStatementWriter::BeginStringParameter(std::string_view name, std::size_t literalLength) {
-    TCodeAppender line = BeginStatement(StringParameterOpen.size() + name.size() + StringParameterNext.size() +
-                                        literalLength + CharLength);
-    line.Text(StringParameterOpen).Text(name).Text(StringParameterNext);
-    return line;
-}
-
-void TStatementWriter::EndParameter(TCodeAppender& line) {
-    line.Char(')');
-    EndStatement(line);
 }
 
 void TStatementWriter::WriteStatement(std::string_view statement) {
@@ -91,51 +57,10 @@ void TStatementWriter::RunProcess(std::string_view name) {
     EndStatement(line);
 }
 
-void TStatementWriter::AddStringParameter(std::string_view name, std::string_view literal) {
-    TCodeAppender line = BeginStringParameter(name, literal.size());
-    line.Text(literal);
-    EndParameter(line);
-}
-
-void TStatementWriter::AddTextParameter(std::string_view name, std::string_view text) {
-    TCodeAppender line = BeginStringParameter(name, MaxQuotedLiteralLength(text.size()));
-    line.DoubleQuotedLiteral(text, isPascal_);
-    EndParameter(line);
-}
-
-void TStatementWriter::AddIntegerValue(std::string_view name, std::int32_t value) {
-    TCodeAppender line = BeginStringParameter(name, CharLength + MaxNumberLength + CharLength);
-    line.Char('"').Number(value).Char('"');
-    EndParameter(line);
-}
-
-void TStatementWriter::AddByteValue(std::string_view name, std::uint8_t value) {
-    AddIntegerValue(name, value);
-}
-
 void TStatementWriter::AddAngleValue(std::string_view name, const TReal48& angle) {
     TCodeAppender line = BeginStringParameter(name, CharLength + RealLength + CharLength);
     line.Char('"').Real(angle.ToDouble()).Char('"');
     EndParameter(line);
-}
-
-void TStatementWriter::AddBooleanParameter(std::uint8_t flag, std::string_view name) {
-    AddStringParameter(name, flag == 1 ? TrueLiteral : FalseLiteral);
-}
-
-void TStatementWriter::AddIntegerOffset(std::string_view name, char axis, std::int64_t offset) {
-    TCodeAppender line =
-        BeginStatement(IntegerParameterOpen.size() + name.size() + AxisSuffixLength + IntegerParameterNext.size() +
-                       MaxNumberLength + OffsetPlus.size() + AxisSuffixLength);
-    line.Text(IntegerParameterOpen).Text(name).Char('.').Char(axis).Text(IntegerParameterNext);
-    line.Number(offset).Text(OffsetPlus).Char(axis);
-    EndParameter(line);
-}
-
-void TStatementWriter::AddLocationParameter(std::string_view name, std::int32_t x, std::int32_t y) {
-    // In 64 bits: a point and a reference far apart on opposite sides must not wrap around.
-    AddIntegerOffset(name, 'X', std::int64_t{x} - referenceX_);
-    AddIntegerOffset(name, 'Y', std::int64_t{y} - referenceY_);
 }
 
 void TStatementWriter::AddVertexParameters(std::span<const TSchPoint> vertices) {

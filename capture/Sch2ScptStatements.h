@@ -12,6 +12,24 @@
 
 namespace snapscribe {
 
+namespace statement_text {
+
+// The fixed texts of the statements.
+inline constexpr std::string_view LineEnd = "\r\n";
+inline constexpr std::string_view StringParameterOpen = "AddStringParameter(\"";
+inline constexpr std::string_view StringParameterNext = "\", ";
+inline constexpr std::string_view IntegerParameterOpen = "AddIntegerParameter(\"";
+inline constexpr std::string_view IntegerParameterNext = "\",";
+inline constexpr std::string_view OffsetPlus = " + ";
+// ".X" after the name, "X)" after the offset.
+inline constexpr std::size_t AxisSuffixLength = 2;
+inline constexpr std::string_view TrueLiteral = "\"True\"";
+inline constexpr std::string_view FalseLiteral = "\"False\"";
+// A character: a quote, a parenthesis or the terminator.
+inline constexpr std::size_t CharLength = 1;
+
+} // namespace statement_text
+
 // Collects the circuit code in a buffer, every line (empty ones too) after the indentation of its place in the script;
 // the recorder drains it into the script whenever an object's block ends with the buffer full enough. Every position
 // is written relative to the reference point, as an offset added to the script's own X and Y. Each statement is
@@ -28,17 +46,38 @@ public:
     void ResetParameters();
     // RunProcess("Sch:<Name>").
     void RunProcess(std::string_view name);
+    // The statements of the parameters are inline: a capture writes millions of them, and a name known where the
+    // emitter gives it is copied as a constant.
     // AddStringParameter("<Name>", <Literal>): Literal is written as given (a quoted text or a script expression).
-    void AddStringParameter(std::string_view name, std::string_view literal);
+    void AddStringParameter(std::string_view name, std::string_view literal) {
+        TCodeAppender line = BeginStringParameter(name, literal.size());
+        line.Text(literal);
+        EndParameter(line);
+    }
     // A sheet text, quoted so that the script gets it back unchanged (see DoubleQuotedLiteral).
-    void AddTextParameter(std::string_view name, std::string_view text);
-    void AddIntegerValue(std::string_view name, std::int32_t value);
-    void AddByteValue(std::string_view name, std::uint8_t value);
+    void AddTextParameter(std::string_view name, std::string_view text) {
+        TCodeAppender line = BeginStringParameter(name, MaxQuotedLiteralLength(text.size()));
+        line.DoubleQuotedLiteral(text, isPascal_);
+        EndParameter(line);
+    }
+    void AddIntegerValue(std::string_view name, std::int32_t value) {
+        using namespace statement_text;
+        TCodeAppender line = BeginStringParameter(name, CharLength + MaxNumberLength + CharLength);
+        line.Char('"').Number(value).Char('"');
+        EndParameter(line);
+    }
+    void AddByteValue(std::string_view name, std::uint8_t value) { AddIntegerValue(name, value); }
     void AddAngleValue(std::string_view name, const TReal48& angle);
     // "True" when Flag is exactly 1, "False" otherwise.
-    void AddBooleanParameter(std::uint8_t flag, std::string_view name);
+    void AddBooleanParameter(std::uint8_t flag, std::string_view name) {
+        AddStringParameter(name, flag == 1 ? statement_text::TrueLiteral : statement_text::FalseLiteral);
+    }
     // AddIntegerParameter("<Name>.X",<dx> + X) and the same for Y.
-    void AddLocationParameter(std::string_view name, std::int32_t x, std::int32_t y);
+    void AddLocationParameter(std::string_view name, std::int32_t x, std::int32_t y) {
+        // In 64 bits: a point and a reference far apart on opposite sides must not wrap around.
+        AddIntegerOffset(name, 'X', std::int64_t{x} - referenceX_);
+        AddIntegerOffset(name, 'Y', std::int64_t{y} - referenceY_);
+    }
     // Location1, Location2, ... one pair per vertex, in order.
     void AddVertexParameters(std::span<const TSchPoint> vertices);
 
@@ -58,15 +97,40 @@ public:
 private:
     // A statement whose text between prefix and terminator takes at most BodyLength characters, its indentation
     // and prefix written.
-    TCodeAppender BeginStatement(std::size_t bodyLength);
+    TCodeAppender BeginStatement(std::size_t bodyLength) {
+        using namespace statement_text;
+        TCodeAppender line(code_, statementStart_.size() + bodyLength + CharLength + LineEnd.size());
+        line.Text(statementStart_);
+        return line;
+    }
     // Writes the terminator and the end of line and adds the statement to the code.
-    void EndStatement(TCodeAppender& line);
+    void EndStatement(TCodeAppender& line) {
+        line.Char(terminator_).Text(statement_text::LineEnd);
+        line.Finish();
+    }
     // AddStringParameter("<Name>", up to its literal of at most LiteralLength characters.
-    TCodeAppender BeginStringParameter(std::string_view name, std::size_t literalLength);
+    TCodeAppender BeginStringParameter(std::string_view name, std::size_t literalLength) {
+        using namespace statement_text;
+        TCodeAppender line = BeginStatement(StringParameterOpen.size() + name.size() + StringParameterNext.size() +
+                                            literalLength + CharLength);
+        line.Text(StringParameterOpen).Text(name).Text(StringParameterNext);
+        return line;
+    }
     // Closes a parameter statement: ")", LineTerminator, end of line.
-    void EndParameter(TCodeAppender& line);
+    void EndParameter(TCodeAppender& line) {
+        line.Char(')');
+        EndStatement(line);
+    }
     // AddIntegerParameter("<Name>.<Axis>",<Offset> + <Axis>).
-    void AddIntegerOffset(std::string_view name, char axis, std::int64_t offset);
+    void AddIntegerOffset(std::string_view name, char axis, std::int64_t offset) {
+        using namespace statement_text;
+        TCodeAppender line =
+            BeginStatement(IntegerParameterOpen.size() + name.size() + AxisSuffixLength + IntegerParameterNext.size() +
+                           MaxNumberLength + OffsetPlus.size() + AxisSuffixLength);
+        line.Text(IntegerParameterOpen).Text(name).Char('.').Char(axis).Text(IntegerParameterNext);
+        line.Number(offset).Text(OffsetPlus).Char(axis);
+        EndParameter(line);
+    }
 
     bool isPascal_;
     std::string_view prefix_;

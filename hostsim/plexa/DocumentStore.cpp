@@ -19,16 +19,6 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
            std::filesystem::absolute(b, error).lexically_normal();
 }
 
-// The one table, looked up once: an iterator's every step reads it several times.
-const HandleTable& handles() {
-    static const HandleTable& table = handleTable();
-    return table;
-}
-
-bool exists(Handle handle) {
-    return handles().slotOf(handle) != nullptr;
-}
-
 // A walk asks for each object in turn right after its iterator gave it; handle slots, objects, part records and part
 // texts lie anywhere in memory, so the iterator fetches them ahead, one level a step: the slot four steps ahead, the
 // object three steps ahead (its slot fetched the step before), the part record two steps ahead and the texts of the
@@ -41,18 +31,18 @@ template <typename T> void fetch(const T* item) {
         __builtin_prefetch(bytes + offset);
 }
 
-const SheetObject* objectAt(const std::vector<Handle>& items, size_t index) {
-    return index < items.size() ? handles().find<SheetObject>(items[index], HandleType::Object) : nullptr;
+const SheetObject* objectAt(const HandleTable& table, const std::vector<Handle>& items, size_t index) {
+    return index < items.size() ? table.find<SheetObject>(items[index], HandleType::Object) : nullptr;
 }
 
-void fetchAhead(const std::vector<Handle>& items, size_t next) {
+void fetchAhead(const HandleTable& table, const std::vector<Handle>& items, size_t next) {
     if (next + 3 < items.size())
-        handles().fetch(items[next + 3]);
-    if (const SheetObject* object = objectAt(items, next + 2))
+        table.fetch(items[next + 3]);
+    if (const SheetObject* object = objectAt(table, items, next + 2))
         fetch(object);
-    if (const SheetObject* object = objectAt(items, next + 1); object && object->part)
+    if (const SheetObject* object = objectAt(table, items, next + 1); object && object->part)
         fetch(object->part.get());
-    if (const SheetObject* object = objectAt(items, next); object && object->part) {
+    if (const SheetObject* object = objectAt(table, items, next); object && object->part) {
         const PartRecord& record = *object->part;
         fetch(record.designator.get());
         fetch(record.partType.get());
@@ -60,7 +50,7 @@ void fetchAhead(const std::vector<Handle>& items, size_t next) {
             if (const auto& text = record.textField(field))
                 fetch(text.get());
             else
-                handles().fetch(record.deferredTexts[field]);
+                table.fetch(record.deferredTexts[field]);
         }
     }
 }
@@ -73,10 +63,11 @@ Handle HandleIterator::first() {
 }
 
 Handle HandleIterator::nextItem() {
+    static const HandleTable& table = handleTable();
     while (next < items.size()) {
         const Handle item = items[next++];
-        if (exists(item)) {
-            fetchAhead(items, next);
+        if (table.slotOf(item)) {
+            fetchAhead(table, items, next);
             return item;
         }
     }
@@ -188,7 +179,7 @@ Handle DocumentStore::addIterator(std::vector<Handle> items) {
 }
 
 HandleIterator* DocumentStore::iterator(Handle iterator) const {
-    return handles().find<HandleIterator>(iterator, HandleType::Iterator);
+    return handleTable().find<HandleIterator>(iterator, HandleType::Iterator);
 }
 
 bool DocumentStore::destroyIterator(Handle iterator) {

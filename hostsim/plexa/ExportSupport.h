@@ -11,6 +11,7 @@
 #include "hostsim/plexa/DocumentStore.h"
 #include "hostsim/plexa/HandleTable.h"
 #include "hostsim/plexa/SheetObject.h"
+#include "platform/ShortCopy.h"
 
 namespace hostsim {
 
@@ -40,8 +41,7 @@ inline void copyToBuffer(const std::string& text, char* buffer, int32_t size) {
     if (!buffer || size < 1)
         return;
     const size_t length = std::min(text.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
+    *platform::CopyShort(buffer, text.data(), length) = '\0';
 }
 // The text in a caller's buffer, read up to its terminating zero or size - 1 characters.
 std::string textFromBuffer(const char* buffer, int32_t size);
