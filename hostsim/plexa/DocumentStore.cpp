@@ -25,7 +25,7 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 // next part, deferred texts' slots included.
 constexpr size_t CacheLine = 64;
 
-template <typename T> void fetch(const T* item) {
+template <typename T> [[gnu::always_inline]] inline void fetch(const T* item) {
     const auto* bytes = reinterpret_cast<const char*>(item);
     for (size_t offset = 0; offset < sizeof(T); offset += CacheLine)
         __builtin_prefetch(bytes + offset);
@@ -35,7 +35,9 @@ const SheetObject* objectAt(const HandleTable& table, const std::vector<Handle>&
     return index < items.size() ? table.find<SheetObject>(items[index], HandleType::Object) : nullptr;
 }
 
-void fetchAhead(const HandleTable& table, const std::vector<Handle>& items, size_t next) {
+// Kept from the compiler's analysis of what a function changes: a function that only reads memory and fetches it
+// ahead passes for one without effects, and a call to it whose result goes unused is dropped, fetches and all.
+[[gnu::noipa]] void fetchAhead(const HandleTable& table, const std::vector<Handle>& items, size_t next) {
     if (next + 3 < items.size())
         table.fetch(items[next + 3]);
     if (const SheetObject* object = objectAt(table, items, next + 2))
