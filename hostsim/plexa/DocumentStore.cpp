@@ -19,12 +19,14 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
            std::filesystem::absolute(b, error).lexically_normal();
 }
 
-// A walk asks for each object in turn right after its iterator gave it; handle slots, objects, part records and part
-// texts lie anywhere in memory, so the iterator fetches them ahead, one level a step: the slot four steps ahead, the
-// object three steps ahead (its slot fetched the step before), the part record two steps ahead and the texts of the
-// next part, deferred texts' slots included.
+// A walk asks for each object in turn right after its iterator gave it; objects, part records and part texts lie
+// anywhere in memory, so the iterator fetches them ahead, one level a step: the object three steps ahead, the
+// part record two steps ahead and the texts of the next part. (The handle slots need no help: a sheet's are in the order of
+// its objects, and the processor fetches such runs ahead by itself.)
 constexpr size_t CacheLine = 64;
 
+// Always inline: a call to a function that only reads and prefetches passes for one without effects, and the compiler
+// drops it.
 template <typename T> [[gnu::always_inline]] inline void fetch(const T* item) {
     const auto* bytes = reinterpret_cast<const char*>(item);
     for (size_t offset = 0; offset < sizeof(T); offset += CacheLine)
@@ -38,8 +40,6 @@ const SheetObject* objectAt(const HandleTable& table, const std::vector<Handle>&
 // Kept from the compiler's analysis of what a function changes: a function that only reads memory and fetches it
 // ahead passes for one without effects, and a call to it whose result goes unused is dropped, fetches and all.
 [[gnu::noipa]] void fetchAhead(const HandleTable& table, const std::vector<Handle>& items, size_t next) {
-    if (next + 3 < items.size())
-        table.fetch(items[next + 3]);
     if (const SheetObject* object = objectAt(table, items, next + 2))
         fetch(object);
     if (const SheetObject* object = objectAt(table, items, next + 1); object && object->part)
@@ -51,8 +51,6 @@ const SheetObject* objectAt(const HandleTable& table, const std::vector<Handle>&
         for (int field = 0; field < PartTextFieldCount; ++field) {
             if (const auto& text = record.textField(field))
                 fetch(text.get());
-            else
-                table.fetch(record.deferredTexts[field]);
         }
     }
 }

@@ -46,13 +46,6 @@ public:
 
     template <typename T> T* find(Handle handle, HandleType type) const { return static_cast<T*>(find(handle, type)); }
 
-    // Starts fetching a handle's slot into the cache, for a look-up soon after; nothing for a handle out of range.
-    void fetch(Handle handle) const {
-        const uint32_t index = handle & IndexMask;
-        if (index != 0 && index <= count_)
-            __builtin_prefetch(&at(index - 1));
-    }
-
     // The slot of a live handle, or null.
     const Slot* slotOf(Handle handle) const {
         const uint32_t index = handle & IndexMask;
