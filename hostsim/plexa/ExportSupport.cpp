@@ -15,6 +15,10 @@ std::string textFromBuffer(const char* buffer, int32_t size) {
     return std::string(buffer, end ? static_cast<size_t>(end - buffer) : static_cast<size_t>(size - 1));
 }
 
+void Exchange::takeText(std::string& field, const char* buffer, int32_t size) {
+    field = textFromBuffer(buffer, size);
+}
+
 void Exchange::angle(Real48& field, uint8_t* argument) const {
     if (!argument)
         return;
@@ -30,15 +34,6 @@ SheetObject* anyObject(uint32_t handle) {
 
 SheetObject* objectOf(uint32_t handle, std::initializer_list<Kind> kinds) {
     return ofKinds(anyObject(handle), kinds);
-}
-
-SheetObject* deferredTextForReading(SheetObject& part) {
-    // Reads leave the copy as it is, so only what differs between deferred texts is set for each.
-    static const std::unique_ptr<SheetObject> copy = deferredTextDefaults().clone();
-    copy->location = part.part->deferredTextPlace;
-    copy->document = part.document;
-    copy->owner = &part;
-    return copy.get();
 }
 
 void moveObject(SheetObject& object, Point to) {

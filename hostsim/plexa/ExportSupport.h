@@ -70,7 +70,7 @@ public:
         if (reading_)
             copyToBuffer(field, *argument, size);
         else
-            field = textFromBuffer(*argument, size);
+            takeText(field, *argument, size);
     }
     // Values the caller may read but not change (handles of owned objects).
     template <typename T> void readOnly(T value, T* argument) const {
@@ -79,6 +79,8 @@ public:
     }
 
 private:
+    static void takeText(std::string& field, const char* buffer, int32_t size);
+
     bool reading_;
 };
 
@@ -94,8 +96,15 @@ SheetObject* objectOf(uint32_t handle, std::initializer_list<Kind> kinds);
 SheetObject* anyObject(uint32_t handle);
 
 // A deferred text of the part as a read sees it: a copy of the deferred texts' defaults at the part's place for
-// them, valid until the next call.
-SheetObject* deferredTextForReading(SheetObject& part);
+// them, valid until the next call. Most text reads of a sheet come here, so it is inline.
+inline SheetObject* deferredTextForReading(SheetObject& part) {
+    // Reads leave the copy as it is, so only what differs between deferred texts is set for each.
+    static const std::unique_ptr<SheetObject> copy = deferredTextDefaults().clone();
+    copy->location = part.part->deferredTextPlace;
+    copy->document = part.document;
+    copy->owner = &part;
+    return copy.get();
+}
 
 // The same for reading only: a deferred part text is answered as a copy of itself (deferredTextForReading), so that
 // reading the texts of a sheet's parts makes no objects. Every read query comes here, so it is inline, always (the
