@@ -1,8 +1,9 @@
 // Captures a generated sheet whose every object is selected into a script with the shipped template: the recorder
 // reads each object through the schematic server's exported functions, as in the host, and writes the script file.
 // Two cases, each with a fixed number of captures: the first capture of a freshly opened sheet, where the server
-// still gives every part the texts it lacks, and later captures of a sheet captured once already. Only the captures
-// are timed; items_per_second is objects captured per second of elapsed time, cpu_objects_per_second per second of
+// still gives every part the texts it lacks, and later captures of a sheet captured once already, each into a new
+// script file (overwrite:0) or over the script of the capture before (overwrite:1, which adds the file system's
+// truncating of tens of megabytes to the capture). Only the captures are timed; items_per_second is objects captured per second of elapsed time, cpu_objects_per_second per second of
 // the processor's time, and page_faults_per_capture the memory the captures touched for the first time (the first
 // capture of a fresh sheet makes the server's handles for the texts its parts lack).
 #include "capture/Sch2Scpt.h"
@@ -84,9 +85,11 @@ public:
     TSelectedSheet(const TSelectedSheet&) = delete;
     TSelectedSheet& operator=(const TSelectedSheet&) = delete;
 
-    // Captures the sheet once: the seconds it took, or none (the failure's text in Failure) when no script was
-    // written.
-    std::optional<double> Capture() {
+    // Captures the sheet once, over the script of the capture before or into a new file: the seconds it took, or
+    // none (the failure's text in Failure) when no script was written.
+    std::optional<double> Capture(bool overwrite) {
+        if (!overwrite)
+            fs::remove(setUp_.MacroFileName);
         const auto began = std::chrono::steady_clock::now();
         const std::clock_t cpuBegan = std::clock();
         const int64_t faultsBefore = MinorFaults();
@@ -128,7 +131,7 @@ void BM_FirstCapture(benchmark::State& state) {
     int64_t pageFaults = 0;
     for (auto _ : state) {
         TSelectedSheet sheet(state.range(0), state.range(1) != 0);
-        const std::optional<double> took = sheet.Capture();
+        const std::optional<double> took = sheet.Capture(false);
         if (!took) {
             state.SkipWithError(sheet.Failure.c_str());
             break;
@@ -146,11 +149,12 @@ void BM_FirstCapture(benchmark::State& state) {
 void BM_LaterCapture(benchmark::State& state) {
     {
         TSelectedSheet sheet(state.range(0), state.range(1) != 0);
-        const bool captured = sheet.Capture().has_value(); // the first capture, not timed
+        const bool overwrite = state.range(2) != 0;
+        const bool captured = sheet.Capture(overwrite).has_value(); // the first capture, not timed
         sheet.CpuSeconds = 0;
         sheet.PageFaults = 0;
         for (auto _ : state) {
-            const std::optional<double> took = captured ? sheet.Capture() : std::nullopt;
+            const std::optional<double> took = captured ? sheet.Capture(overwrite) : std::nullopt;
             if (!took) {
                 state.SkipWithError(sheet.Failure.c_str());
                 break;
@@ -163,13 +167,19 @@ void BM_LaterCapture(benchmark::State& state) {
 }
 
 // 100,000 objects in either language, timed by hand.
-void Cases(benchmark::internal::Benchmark* b) {
+void FirstCases(benchmark::internal::Benchmark* b) {
     b->ArgNames({"objects", "pascal"})->Args({100000, 0})->Args({100000, 1});
     b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_FirstCapture)->Apply(Cases)->Iterations(FirstCaptures);
-BENCHMARK(BM_LaterCapture)->Apply(Cases)->Iterations(LaterCaptures);
+// The same, into new script files and over the one before.
+void LaterCases(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"objects", "pascal", "overwrite"})->ArgsProduct({{100000}, {0, 1}, {0, 1}});
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_FirstCapture)->Apply(FirstCases)->Iterations(FirstCaptures);
+BENCHMARK(BM_LaterCapture)->Apply(LaterCases)->Iterations(LaterCaptures);
 
 } // namespace
 
