@@ -37,9 +37,15 @@ const SheetObject* objectAt(const HandleTable& table, const std::vector<Handle>&
     return index < items.size() ? table.find<SheetObject>(items[index], HandleType::Object) : nullptr;
 }
 
-// Kept from the compiler's analysis of what a function changes: a function that only reads memory and fetches it
-// ahead passes for one without effects, and a call to it whose result goes unused is dropped, fetches and all.
-[[gnu::noipa]] void fetchAhead(const HandleTable& table, const std::vector<Handle>& items, size_t next) {
+// GCC takes a function that only reads memory and fetches it ahead for one without effects, and drops a call to it
+// (fetches and all) when it is not inlined; the function is kept from that analysis. Clang counts a fetch as an effect.
+#if __has_cpp_attribute(gnu::noipa)
+#define KEEP_FETCHES [[gnu::noipa]]
+#else
+#define KEEP_FETCHES
+#endif
+
+KEEP_FETCHES void fetchAhead(const HandleTable& table, const std::vector<Handle>& items, size_t next) {
     if (const SheetObject* object = objectAt(table, items, next + 2))
         fetch(object);
     if (const SheetObject* object = objectAt(table, items, next + 1); object && object->part)
