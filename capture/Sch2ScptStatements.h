@@ -46,34 +46,36 @@ public:
     void ResetParameters();
     // RunProcess("Sch:<Name>").
     void RunProcess(std::string_view name);
-    // The statements of the parameters are inline: a capture writes millions of them, and a name known where the
-    // emitter gives it is copied as a constant.
+    // The statements of the parameters are always inline (the compiler would not inline them of its own accord): a
+    // capture writes millions of them, and a name known where the emitter gives it is copied as a constant.
     // AddStringParameter("<Name>", <Literal>): Literal is written as given (a quoted text or a script expression).
-    void AddStringParameter(std::string_view name, std::string_view literal) {
+    [[gnu::always_inline]] void AddStringParameter(std::string_view name, std::string_view literal) {
         TCodeAppender line = BeginStringParameter(name, literal.size());
         line.Text(literal);
         EndParameter(line);
     }
     // A sheet text, quoted so that the script gets it back unchanged (see DoubleQuotedLiteral).
-    void AddTextParameter(std::string_view name, std::string_view text) {
+    [[gnu::always_inline]] void AddTextParameter(std::string_view name, std::string_view text) {
         TCodeAppender line = BeginStringParameter(name, MaxQuotedLiteralLength(text.size()));
         line.DoubleQuotedLiteral(text, isPascal_);
         EndParameter(line);
     }
-    void AddIntegerValue(std::string_view name, std::int32_t value) {
+    [[gnu::always_inline]] void AddIntegerValue(std::string_view name, std::int32_t value) {
         using namespace statement_text;
         TCodeAppender line = BeginStringParameter(name, CharLength + MaxNumberLength + CharLength);
         line.Char('"').Number(value).Char('"');
         EndParameter(line);
     }
-    void AddByteValue(std::string_view name, std::uint8_t value) { AddIntegerValue(name, value); }
+    [[gnu::always_inline]] void AddByteValue(std::string_view name, std::uint8_t value) {
+        AddIntegerValue(name, value);
+    }
     void AddAngleValue(std::string_view name, const TReal48& angle);
     // "True" when Flag is exactly 1, "False" otherwise.
-    void AddBooleanParameter(std::uint8_t flag, std::string_view name) {
+    [[gnu::always_inline]] void AddBooleanParameter(std::uint8_t flag, std::string_view name) {
         AddStringParameter(name, flag == 1 ? statement_text::TrueLiteral : statement_text::FalseLiteral);
     }
     // AddIntegerParameter("<Name>.X",<dx> + X) and the same for Y.
-    void AddLocationParameter(std::string_view name, std::int32_t x, std::int32_t y) {
+    [[gnu::always_inline]] void AddLocationParameter(std::string_view name, std::int32_t x, std::int32_t y) {
         // In 64 bits: a point and a reference far apart on opposite sides must not wrap around.
         AddIntegerOffset(name, 'X', std::int64_t{x} - referenceX_);
         AddIntegerOffset(name, 'Y', std::int64_t{y} - referenceY_);
@@ -97,19 +99,19 @@ public:
 private:
     // A statement whose text between prefix and terminator takes at most BodyLength characters, its indentation
     // and prefix written.
-    TCodeAppender BeginStatement(std::size_t bodyLength) {
+    [[gnu::always_inline]] TCodeAppender BeginStatement(std::size_t bodyLength) {
         using namespace statement_text;
         TCodeAppender line(code_, statementStart_.size() + bodyLength + CharLength + LineEnd.size());
         line.Text(statementStart_);
         return line;
     }
     // Writes the terminator and the end of line and adds the statement to the code.
-    void EndStatement(TCodeAppender& line) {
+    [[gnu::always_inline]] void EndStatement(TCodeAppender& line) {
         line.Char(terminator_).Text(statement_text::LineEnd);
         line.Finish();
     }
     // AddStringParameter("<Name>", up to its literal of at most LiteralLength characters.
-    TCodeAppender BeginStringParameter(std::string_view name, std::size_t literalLength) {
+    [[gnu::always_inline]] TCodeAppender BeginStringParameter(std::string_view name, std::size_t literalLength) {
         using namespace statement_text;
         TCodeAppender line = BeginStatement(StringParameterOpen.size() + name.size() + StringParameterNext.size() +
                                             literalLength + CharLength);
@@ -117,12 +119,12 @@ private:
         return line;
     }
     // Closes a parameter statement: ")", LineTerminator, end of line.
-    void EndParameter(TCodeAppender& line) {
+    [[gnu::always_inline]] void EndParameter(TCodeAppender& line) {
         line.Char(')');
         EndStatement(line);
     }
     // AddIntegerParameter("<Name>.<Axis>",<Offset> + <Axis>).
-    void AddIntegerOffset(std::string_view name, char axis, std::int64_t offset) {
+    [[gnu::always_inline]] void AddIntegerOffset(std::string_view name, char axis, std::int64_t offset) {
         using namespace statement_text;
         TCodeAppender line =
             BeginStatement(IntegerParameterOpen.size() + name.size() + AxisSuffixLength + IntegerParameterNext.size() +

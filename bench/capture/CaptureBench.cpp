@@ -3,9 +3,10 @@
 // Two cases, each with a fixed number of captures: the first capture of a freshly opened sheet, where the server
 // still gives every part the texts it lacks, and later captures of a sheet captured once already, each into a new
 // script file (overwrite:0) or over the script of the capture before (overwrite:1, which adds the file system's
-// truncating of tens of megabytes to the capture). Only the captures are timed; items_per_second is objects captured per second of elapsed time, cpu_objects_per_second per second of
-// the processor's time, and page_faults_per_capture the memory the captures touched for the first time (the first
-// capture of a fresh sheet makes the server's handles for the texts its parts lack).
+// truncating of tens of megabytes to the capture). Only the captures are timed; items_per_second is objects captured
+// per second of elapsed time, cpu_objects_per_second per second of the processor's time, and page_faults_per_capture
+// the memory the captures touched for the first time (the first capture of a fresh sheet makes the server's handles for
+// the texts its parts lack).
 #include "capture/Sch2Scpt.h"
 #include "capture/SchProcs.h"
 #include "hostkit/ClientProcs.h"
@@ -107,7 +108,7 @@ public:
 
     int64_t Objects = 0;
     std::string Failure;
-    double CpuSeconds = 0; // the processor's time of the captures so far, which a loaded machine disturbs less
+    double CpuSeconds = 0;  // the processor's time of the captures so far, which a loaded machine disturbs less
     int64_t PageFaults = 0; // of the captures so far
 
 private:

@@ -21,8 +21,8 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 // A walk asks for each object in turn right after its iterator gave it; objects, part records and part texts lie
 // anywhere in memory, so the iterator fetches them ahead, one level a step: the object three steps ahead, the
-// part record two steps ahead and the texts of the next part. (The handle slots need no help: a sheet's are in the order of
-// its objects, and the processor fetches such runs ahead by itself.)
+// part record two steps ahead and the texts of the next part. (The handle slots need no help: a sheet's are in the
+// order of its objects, and the processor fetches such runs ahead by itself.)
 constexpr size_t CacheLine = 64;
 
 // Always inline: a call to a function that only reads and prefetches passes for one without effects, and the compiler
