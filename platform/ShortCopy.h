@@ -9,26 +9,25 @@
 
 namespace platform {
 
+// Copies Length bytes, at least one Word and at most two, as the first and the last Word (which overlap unless Length
+// is two Words).
+template <typename Word> void CopyTwoWords(char* target, const char* source, std::size_t length) {
+    Word head;
+    Word tail;
+    std::memcpy(&head, source, sizeof(Word));
+    std::memcpy(&tail, source + length - sizeof(Word), sizeof(Word));
+    std::memcpy(target, &head, sizeof(Word));
+    std::memcpy(target + length - sizeof(Word), &tail, sizeof(Word));
+}
+
 // Copies Length bytes from Source to Target (which do not overlap) and returns the end of what was written.
 inline char* CopyShort(char* target, const char* source, std::size_t length) {
-    constexpr std::size_t Word = sizeof(std::uint64_t);
-    constexpr std::size_t HalfWord = sizeof(std::uint32_t);
-    if (length > 2 * Word) {
+    if (length > 2 * sizeof(std::uint64_t)) {
         std::memcpy(target, source, length);
-    } else if (length >= Word) {
-        std::uint64_t head;
-        std::uint64_t tail;
-        std::memcpy(&head, source, Word);
-        std::memcpy(&tail, source + length - Word, Word);
-        std::memcpy(target, &head, Word);
-        std::memcpy(target + length - Word, &tail, Word);
-    } else if (length >= HalfWord) {
-        std::uint32_t head;
-        std::uint32_t tail;
-        std::memcpy(&head, source, HalfWord);
-        std::memcpy(&tail, source + length - HalfWord, HalfWord);
-        std::memcpy(target, &head, HalfWord);
-        std::memcpy(target + length - HalfWord, &tail, HalfWord);
+    } else if (length >= sizeof(std::uint64_t)) {
+        CopyTwoWords<std::uint64_t>(target, source, length);
+    } else if (length >= sizeof(std::uint32_t)) {
+        CopyTwoWords<std::uint32_t>(target, source, length);
     } else if (length > 0) {
         // One to three bytes: the first, the middle and the last cover them all.
         target[0] = source[0];
