@@ -6,8 +6,6 @@
 
 namespace snapscribe {
 
-using namespace statement_text;
-
 namespace {
 
 constexpr std::string_view ResetParametersText = "ResetParameters";

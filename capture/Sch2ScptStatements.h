@@ -12,24 +12,6 @@
 
 namespace snapscribe {
 
-namespace statement_text {
-
-// The fixed texts of the statements.
-inline constexpr std::string_view LineEnd = "\r\n";
-inline constexpr std::string_view StringParameterOpen = "AddStringParameter(\"";
-inline constexpr std::string_view StringParameterNext = "\", ";
-inline constexpr std::string_view IntegerParameterOpen = "AddIntegerParameter(\"";
-inline constexpr std::string_view IntegerParameterNext = "\",";
-inline constexpr std::string_view OffsetPlus = " + ";
-// ".X" after the name, "X)" after the offset.
-inline constexpr std::size_t AxisSuffixLength = 2;
-inline constexpr std::string_view TrueLiteral = "\"True\"";
-inline constexpr std::string_view FalseLiteral = "\"False\"";
-// A character: a quote, a parenthesis or the terminator.
-inline constexpr std::size_t CharLength = 1;
-
-} // namespace statement_text
-
 // Collects the circuit code in a buffer, every line (empty ones too) after the indentation of its place in the script;
 // the recorder drains it into the script whenever an object's block ends with the buffer full enough. Every position
 // is written relative to the reference point, as an offset added to the script's own X and Y. Each statement is
@@ -61,7 +43,6 @@ public:
         EndParameter(line);
     }
     [[gnu::always_inline]] void AddIntegerValue(std::string_view name, std::int32_t value) {
-        using namespace statement_text;
         TCodeAppender line = BeginStringParameter(name, CharLength + MaxNumberLength + CharLength);
         line.Char('"').Number(value).Char('"');
         EndParameter(line);
@@ -72,7 +53,7 @@ public:
     void AddAngleValue(std::string_view name, const TReal48& angle);
     // "True" when Flag is exactly 1, "False" otherwise.
     [[gnu::always_inline]] void AddBooleanParameter(std::uint8_t flag, std::string_view name) {
-        AddStringParameter(name, flag == 1 ? statement_text::TrueLiteral : statement_text::FalseLiteral);
+        AddStringParameter(name, flag == 1 ? TrueLiteral : FalseLiteral);
     }
     // AddIntegerParameter("<Name>.X",<dx> + X) and the same for Y.
     [[gnu::always_inline]] void AddLocationParameter(std::string_view name, std::int32_t x, std::int32_t y) {
@@ -97,22 +78,34 @@ public:
     void DiscardCode() { code_.Clear(); }
 
 private:
+    // The fixed texts of the statements.
+    static constexpr std::string_view LineEnd = "\r\n";
+    static constexpr std::string_view StringParameterOpen = "AddStringParameter(\"";
+    static constexpr std::string_view StringParameterNext = "\", ";
+    static constexpr std::string_view IntegerParameterOpen = "AddIntegerParameter(\"";
+    static constexpr std::string_view IntegerParameterNext = "\",";
+    static constexpr std::string_view OffsetPlus = " + ";
+    // ".X" after the name, "X)" after the offset.
+    static constexpr std::size_t AxisSuffixLength = 2;
+    static constexpr std::string_view TrueLiteral = "\"True\"";
+    static constexpr std::string_view FalseLiteral = "\"False\"";
+    // A character: a quote, a parenthesis or the terminator.
+    static constexpr std::size_t CharLength = 1;
+
     // A statement whose text between prefix and terminator takes at most BodyLength characters, its indentation
     // and prefix written.
     [[gnu::always_inline]] TCodeAppender BeginStatement(std::size_t bodyLength) {
-        using namespace statement_text;
         TCodeAppender line(code_, statementStart_.size() + bodyLength + CharLength + LineEnd.size());
         line.Text(statementStart_);
         return line;
     }
     // Writes the terminator and the end of line and adds the statement to the code.
     [[gnu::always_inline]] void EndStatement(TCodeAppender& line) {
-        line.Char(terminator_).Text(statement_text::LineEnd);
+        line.Char(terminator_).Text(LineEnd);
         line.Finish();
     }
     // AddStringParameter("<Name>", up to its literal of at most LiteralLength characters.
     [[gnu::always_inline]] TCodeAppender BeginStringParameter(std::string_view name, std::size_t literalLength) {
-        using namespace statement_text;
         TCodeAppender line = BeginStatement(StringParameterOpen.size() + name.size() + StringParameterNext.size() +
                                             literalLength + CharLength);
         line.Text(StringParameterOpen).Text(name).Text(StringParameterNext);
@@ -125,7 +118,6 @@ private:
     }
     // AddIntegerParameter("<Name>.<Axis>",<Offset> + <Axis>).
     [[gnu::always_inline]] void AddIntegerOffset(std::string_view name, char axis, std::int64_t offset) {
-        using namespace statement_text;
         TCodeAppender line =
             BeginStatement(IntegerParameterOpen.size() + name.size() + AxisSuffixLength + IntegerParameterNext.size() +
                            MaxNumberLength + OffsetPlus.size() + AxisSuffixLength);

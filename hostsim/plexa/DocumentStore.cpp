@@ -23,10 +23,12 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 // anywhere in memory, so the iterator fetches them ahead, one level a step: the object three steps ahead, the
 // part record two steps ahead and the texts of the next part. (The handle slots need no help: a sheet's are in the
 // order of its objects, and the processor fetches such runs ahead by itself.)
+//
+// GCC takes a function that only reads memory and fetches it ahead for one without effects, and drops a call to it,
+// fetches and all, unless the call is inlined: so the fetch of one item is always inline, and the fetching ahead as a
+// whole is kept from that analysis. (Clang counts a fetch as an effect, and knows no such attribute.)
 constexpr size_t CacheLine = 64;
 
-// Always inline: a call to a function that only reads and prefetches passes for one without effects, and the compiler
-// drops it.
 template <typename T> [[gnu::always_inline]] inline void fetch(const T* item) {
     const auto* bytes = reinterpret_cast<const char*>(item);
     for (size_t offset = 0; offset < sizeof(T); offset += CacheLine)
@@ -37,8 +39,6 @@ const SheetObject* objectAt(const HandleTable& table, const std::vector<Handle>&
     return index < items.size() ? table.find<SheetObject>(items[index], HandleType::Object) : nullptr;
 }
 
-// GCC takes a function that only reads memory and fetches it ahead for one without effects, and drops a call to it
-// (fetches and all) when it is not inlined; the function is kept from that analysis. Clang counts a fetch as an effect.
 #if __has_cpp_attribute(gnu::noipa)
 #define KEEP_FETCHES [[gnu::noipa]]
 #else

@@ -1,6 +1,5 @@
 #include "hostsim/plexa/ExportSupport.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "hostsim/plexa/HandleTable.h"
